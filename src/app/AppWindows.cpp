@@ -1,0 +1,30 @@
+#include "app/AppWindows.h"
+
+#include "app/TfrmAvvio.h"
+#include "candidates/TfrmCandidati.h"
+#include "storage/TfrmAccedi.h"
+#include "storage/TfrmCrea.h"
+
+AppWindows &appWindows() {
+  static AppWindows windows;
+  return windows;
+}
+
+void createWindows() {
+  AppWindows &w = appWindows();
+  w.frmAvvio = new TfrmAvvio;
+  w.frmCrea = new TfrmCrea;
+  w.frmAccedi = new TfrmAccedi;
+  w.frmCandidati = new TfrmCandidati;
+}
+
+void destroyWindows() {
+  AppWindows &w = appWindows();
+  delete w.frmAvvio;
+  delete w.frmCrea;
+  delete w.frmAccedi;
+  delete w.frmCandidati;
+  w = AppWindows{};
+}
+
+QWidget *firstWindow() { return appWindows().frmAvvio; }

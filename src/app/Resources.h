@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the pictures compiled into the program available under ":/".
+void initSelvanoResources();

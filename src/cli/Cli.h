@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <stdexcept>
+
+// selvano-cli: the program's logic without windows. Each subsystem adds its
+// commands with a static CliCommand object in its own file under src/cli/.
+namespace cli {
+
+// Exit statuses of the tool.
+enum Status { Done = 0, Invalid = 1, Usage = 2, NoAccess = 3 };
+
+struct Context {
+  QStringList args; // the command's own arguments, after its name
+  QTextStream &out;
+  QTextStream &err;
+};
+
+// Raised by a command for wrong usage; the text is printed and the tool
+// exits with Usage.
+class UsageError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+using Handler = std::function<int(Context &)>;
+
+struct CliCommand {
+  CliCommand(const char *name, const char *usage, Handler handler);
+};
+
+// The archive path of a competition name in the program folder.
+QString archivePath(const QString &competitionName);
+
+// Reads all of FILE, or standard input for "-" or no file.
+QByteArray readInput(const QString &file);
+
+} // namespace cli

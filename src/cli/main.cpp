@@ -1,0 +1,85 @@
+#include "cli/Cli.h"
+#include "common/ProgramFolder.h"
+#include "storage/ArchiveFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <cstdio>
+#include <map>
+
+namespace cli {
+namespace {
+
+struct Entry {
+  const char *usage;
+  Handler handler;
+};
+
+std::map<QString, Entry> &commands() {
+  static std::map<QString, Entry> table;
+  return table;
+}
+
+void printUsage(QTextStream &err) {
+  err << "Uso: selvano-cli [--folder CARTELLA] COMANDO ...\n";
+  for (const auto &[name, entry] : commands())
+    err << "  " << entry.usage << "\n";
+}
+
+} // namespace
+
+CliCommand::CliCommand(const char *name, const char *usage, Handler handler) {
+  commands()[QString::fromLatin1(name)] = Entry{usage, std::move(handler)};
+}
+
+QString archivePath(const QString &competitionName) {
+  return programFolder() + competitionName + QStringLiteral(".gra");
+}
+
+QByteArray readInput(const QString &file) {
+  QFile f;
+  bool ok;
+  if (file.isEmpty() || file == QLatin1String("-"))
+    ok = f.open(stdin, QIODevice::ReadOnly);
+  else {
+    f.setFileName(file);
+    ok = f.open(QIODevice::ReadOnly);
+  }
+  if (!ok)
+    throw ArchiveError(QStringLiteral("%1: %2").arg(file, f.errorString()).toStdString());
+  return f.readAll();
+}
+
+} // namespace cli
+
+int main(int argc, char *argv[]) {
+  // Printing to PDF needs fonts and a paint device, hence a GUI application
+  // on the offscreen platform; nothing is ever shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QTextStream out(stdout);
+  QTextStream err(stderr);
+
+  QStringList args = app.arguments().mid(1);
+  if (args.size() >= 2 && args[0] == QLatin1String("--folder")) {
+    setProgramFolder(args[1]);
+    args = args.mid(2);
+  }
+  if (args.isEmpty() || !cli::commands().count(args[0])) {
+    cli::printUsage(err);
+    return cli::Usage;
+  }
+  const auto &entry = cli::commands().at(args[0]);
+  cli::Context context{args.mid(1), out, err};
+  try {
+    return entry.handler(context);
+  } catch (const cli::UsageError &e) {
+    err << QString::fromUtf8(e.what()) << "\nUso: selvano-cli " << entry.usage << "\n";
+    return cli::Usage;
+  } catch (const std::exception &e) {
+    err << QString::fromLocal8Bit(e.what()) << "\n";
+    return cli::NoAccess;
+  }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What the program asks of the desktop: open a folder, a file, a web
+// address or a "mailto:" address with the user's default application, and
+// let the user pick a folder. Tests install a double that records the calls.
+class Shell {
+public:
+  virtual ~Shell() = default;
+  // Returns false when the desktop reports that it could not open target.
+  virtual bool open(const QString &target) = 0;
+  // The chosen folder, or an empty text when the user cancels.
+  virtual QString chooseFolder(const QString &prompt, const QString &startFolder) = 0;
+};
+
+Shell &shell();
+void setShell(Shell *s);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <string_view>
+
+// Text as the archives and the windows hold it: one byte per character in
+// Windows-1252, blanks and control characters trimmed, and case changed only
+// for the plain letters a-z / A-Z (accented letters are never folded).
+namespace text {
+
+// Windows-1252 byte for a character, or '?' when the code page cannot hold it.
+char toCp1252(QChar c);
+QChar fromCp1252(unsigned char byte);
+bool isCp1252(QChar c);
+// True when every character of s can be stored in Windows-1252.
+bool isCp1252(const QString &s);
+
+QByteArray encode(const QString &s);
+QString decode(std::string_view bytes);
+
+// Removes characters of code 0-32 at both ends.
+QString trim(const QString &s);
+// Only a-z become A-Z; everything else stays.
+QString upper(const QString &s);
+// Only A-Z become a-z; everything else stays.
+QString lower(const QString &s);
+
+} // namespace text

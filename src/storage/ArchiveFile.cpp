@@ -1,0 +1,285 @@
+#include "storage/ArchiveFile.h"
+
+#include "storage/FileIo.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <vector>
+
+namespace {
+
+constexpr int kBlockRecords = 256;
+
+[[noreturn]] void fail(const QString &path, const char *what) {
+  const int err = errno;
+  throw ArchiveError(QStringLiteral("%1: %2 (%3)")
+                         .arg(path, QLatin1String(what), QString::fromLocal8Bit(strerror(err)))
+                         .toStdString());
+}
+
+// Opens path and takes the lock. A file that was renamed or replaced while
+// we waited for its lock is not the archive any more: open the new one.
+int openLocked(const QString &path, int flags, int lockOperation) {
+  FileIo &io = fileIo();
+  const QByteArray native = QFile::encodeName(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = io.open(native.constData(), flags, 0666);
+    if (fd < 0)
+      return -1;
+    int waited = 0;
+    while (io.lock(fd, lockOperation | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= kLockWaitMilliseconds) {
+        const int err = errno == EWOULDBLOCK ? ETIMEDOUT : errno;
+        io.close(fd);
+        errno = err;
+        return -1;
+      }
+      QThread::msleep(20);
+      waited += 20;
+    }
+    struct stat opened {};
+    struct stat named {};
+    if (io.stat(fd, &opened) == 0 && io.statPath(native.constData(), &named) == 0 &&
+        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
+      return fd;
+    io.close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+bool writeFully(int fd, const char *bytes, size_t size) {
+  FileIo &io = fileIo();
+  while (size > 0) {
+    const ssize_t n = io.write(fd, bytes, size);
+    if (n <= 0) {
+      if (n == 0)
+        errno = ENOSPC;
+      return false;
+    }
+    bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Reads up to size bytes; returns how many were read, or -1.
+ssize_t readFully(int fd, char *bytes, size_t size) {
+  FileIo &io = fileIo();
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = io.read(fd, bytes + done, size - done);
+    if (n < 0)
+      return -1;
+    if (n == 0)
+      break;
+    done += static_cast<size_t>(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+void syncFolderOf(const QString &path) {
+  FileIo &io = fileIo();
+  const int dir = io.open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY, 0);
+  if (dir >= 0) {
+    io.sync(dir);
+    io.close(dir);
+  }
+}
+
+} // namespace
+
+ArchiveFile ArchiveFile::openForUse(const QString &path, Access access) {
+  const int lockOperation = access == Access::Write ? LOCK_EX : LOCK_SH;
+  int fd = openLocked(path, O_RDWR, lockOperation);
+  if (fd < 0 && errno == ENOENT) {
+    // Missing: create it empty. O_EXCL so that a file another copy has just
+    // created is opened, never truncated.
+    const QByteArray native = QFile::encodeName(path);
+    const int created = fileIo().open(native.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
+    if (created >= 0)
+      fileIo().close(created);
+    else if (errno != EEXIST)
+      fail(path, "creazione");
+    fd = openLocked(path, O_RDWR, lockOperation);
+  }
+  if (fd < 0 && access == Access::Read && (errno == EACCES || errno == EROFS || errno == EPERM))
+    fd = openLocked(path, O_RDONLY, lockOperation);
+  if (fd < 0)
+    fail(path, "apertura");
+  return ArchiveFile(fd, path);
+}
+
+ArchiveFile::ArchiveFile(ArchiveFile &&other) noexcept
+    : fd_(other.fd_), path_(std::move(other.path_)) {
+  other.fd_ = -1;
+}
+
+ArchiveFile::~ArchiveFile() {
+  if (fd_ >= 0)
+    fileIo().close(fd_);
+}
+
+int ArchiveFile::count() const {
+  struct stat st {};
+  if (fileIo().stat(fd_, &st) != 0)
+    fail(path_, "lunghezza");
+  return static_cast<int>(st.st_size / kRecordSize);
+}
+
+CandidateRecord ArchiveFile::readAt(int index) const {
+  CandidateRecord record;
+  if (index < 0 || index >= count()) {
+    errno = EINVAL;
+    fail(path_, "lettura");
+  }
+  if (fileIo().seek(fd_, static_cast<off_t>(index) * kRecordSize, SEEK_SET) < 0)
+    fail(path_, "posizionamento");
+  const ssize_t n = readFully(fd_, record.data(), kRecordSize);
+  if (n != kRecordSize) {
+    if (n >= 0)
+      errno = EIO;
+    fail(path_, "lettura");
+  }
+  return record;
+}
+
+void ArchiveFile::writeRecordAt(int index, const char *bytes) {
+  if (fileIo().seek(fd_, static_cast<off_t>(index) * kRecordSize, SEEK_SET) < 0)
+    fail(path_, "posizionamento");
+  if (!writeFully(fd_, bytes, kRecordSize) || fileIo().sync(fd_) != 0)
+    fail(path_, "scrittura");
+}
+
+void ArchiveFile::writeAt(int index, const CandidateRecord &record) {
+  const CandidateRecord before = readAt(index);
+  try {
+    writeRecordAt(index, record.data());
+  } catch (const ArchiveError &) {
+    const int err = errno;
+    try {
+      writeRecordAt(index, before.data());
+    } catch (const ArchiveError &) {
+    }
+    errno = err;
+    throw;
+  }
+}
+
+int ArchiveFile::append(const CandidateRecord &record) {
+  const int n = count();
+  try {
+    writeRecordAt(n, record.data());
+  } catch (const ArchiveError &) {
+    // A half-written record is never counted: cut the file back.
+    const int err = errno;
+    fileIo().truncate(fd_, static_cast<off_t>(n) * kRecordSize);
+    errno = err;
+    throw;
+  }
+  return n + 1;
+}
+
+void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) const {
+  const int total = count();
+  if (fileIo().seek(fd_, 0, SEEK_SET) < 0)
+    fail(path_, "posizionamento");
+  std::vector<char> block(static_cast<size_t>(kBlockRecords) * kRecordSize);
+  int index = 0;
+  while (index < total) {
+    const int records = std::min(kBlockRecords, total - index);
+    const size_t want = static_cast<size_t>(records) * kRecordSize;
+    const ssize_t got = readFully(fd_, block.data(), want);
+    if (got < 0)
+      fail(path_, "lettura");
+    const int whole = static_cast<int>(static_cast<size_t>(got) / kRecordSize);
+    for (int i = 0; i < whole; ++i)
+      visit(index + i, RecordView(block.data() + static_cast<size_t>(i) * kRecordSize));
+    index += whole;
+    if (static_cast<size_t>(got) < want)
+      break; // the file shrank under us; what was read is all there is
+  }
+}
+
+void ArchiveFile::close() {
+  const int fd = fd_;
+  fd_ = -1;
+  if (fd >= 0 && fileIo().close(fd) != 0)
+    fail(path_, "chiusura");
+}
+
+void removeCard(const QString &archivePath, const QString &tempPath,
+                const QString &cardNumberText) {
+  FileIo &io = fileIo();
+  const int archive = openLocked(archivePath, O_RDWR, LOCK_EX);
+  if (archive < 0)
+    fail(archivePath, "apertura");
+  // Holding the archive's lock, take the temporary file's too, so that two
+  // copies removing cards at once never share it.
+  const int temp = openLocked(tempPath, O_WRONLY | O_CREAT, LOCK_EX);
+  if (temp < 0) {
+    const int err = errno;
+    io.close(archive);
+    errno = err;
+    fail(tempPath, "creazione");
+  }
+  const QByteArray nativeTemp = QFile::encodeName(tempPath);
+  auto abandon = [&](const QString &path, const char *what) {
+    const int err = errno;
+    io.close(temp);
+    io.remove(nativeTemp.constData());
+    io.close(archive);
+    errno = err;
+    fail(path, what);
+  };
+
+  if (io.truncate(temp, 0) != 0)
+    abandon(tempPath, "creazione");
+  struct stat st {};
+  if (io.stat(archive, &st) != 0)
+    abandon(archivePath, "lunghezza");
+  const int total = static_cast<int>(st.st_size / kRecordSize);
+  if (io.seek(archive, 0, SEEK_SET) < 0)
+    abandon(archivePath, "posizionamento");
+
+  std::vector<char> block(static_cast<size_t>(kBlockRecords) * kRecordSize);
+  const QString wanted = cardNumberText;
+  int index = 0;
+  while (index < total) {
+    const int records = std::min(kBlockRecords, total - index);
+    const size_t want = static_cast<size_t>(records) * kRecordSize;
+    const ssize_t got = readFully(archive, block.data(), want);
+    if (got != static_cast<ssize_t>(want)) {
+      if (got >= 0)
+        errno = EIO;
+      abandon(archivePath, "lettura");
+    }
+    // Copy the block in runs, leaving out the record being removed.
+    const char *runStart = block.data();
+    for (int i = 0; i < records; ++i) {
+      if (QString::number(index + i + 1) != wanted)
+        continue;
+      const char *at = block.data() + static_cast<size_t>(i) * kRecordSize;
+      if (!writeFully(temp, runStart, static_cast<size_t>(at - runStart)))
+        abandon(tempPath, "scrittura");
+      runStart = at + kRecordSize;
+    }
+    const char *end = block.data() + want;
+    if (!writeFully(temp, runStart, static_cast<size_t>(end - runStart)))
+      abandon(tempPath, "scrittura");
+    index += records;
+  }
+
+  if (io.sync(temp) != 0)
+    abandon(tempPath, "scrittura");
+  if (io.rename(nativeTemp.constData(), QFile::encodeName(archivePath).constData()) != 0)
+    abandon(archivePath, "sostituzione");
+  syncFolderOf(archivePath);
+  io.close(temp);
+  io.close(archive);
+}

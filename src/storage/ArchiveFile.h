@@ -1,0 +1,67 @@
+#pragma once
+
+#include "storage/CandidateRecord.h"
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+// Raised by every archive operation that cannot read or write what it must.
+class ArchiveError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// The message the card window shows when an archive operation fails.
+inline const QString kArchiveAccessMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+    "programma.");
+
+// One open archive: a sequence of 6019-byte records. The file is locked
+// (shared for reading, exclusive for writing) for as long as the object
+// lives, so two running copies never interleave their writes.
+class ArchiveFile {
+public:
+  enum class Access { Read, Write };
+
+  // Opens the archive; only when no file of that name exists is it created
+  // empty. An existing file that cannot be opened is never touched. Read
+  // access falls back to a read-only open, so a write-protected archive can
+  // still be looked at.
+  static ArchiveFile openForUse(const QString &path, Access access);
+
+  ArchiveFile(ArchiveFile &&other) noexcept;
+  ArchiveFile &operator=(ArchiveFile &&) = delete;
+  ArchiveFile(const ArchiveFile &) = delete;
+  ~ArchiveFile();
+
+  // Whole records in the file; a partial record at the end is not counted.
+  int count() const;
+  CandidateRecord readAt(int index) const;
+  // Update in place; a write that fails puts the old record back.
+  void writeAt(int index, const CandidateRecord &record);
+  // Writes the record after the last whole one and returns its card number.
+  // A write that fails leaves the record count as it was.
+  int append(const CandidateRecord &record);
+  // Every whole record in file order, read in large blocks.
+  void readAll(const std::function<void(int index, RecordView record)> &visit) const;
+  void close();
+
+private:
+  ArchiveFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+  void writeRecordAt(int index, const char *bytes);
+
+  int fd_;
+  QString path_;
+};
+
+// Rewrites the archive without the record whose card number, written in
+// decimal, equals cardNumberText. The new content is written completely to
+// tempPath, flushed to disk, and renamed over the archive in one step, so
+// the archive is never missing. The archive must exist.
+void removeCard(const QString &archivePath, const QString &tempPath,
+                const QString &cardNumberText);
+
+// Times a writer waits for another running copy to finish before giving up.
+inline constexpr int kLockWaitMilliseconds = 5000;

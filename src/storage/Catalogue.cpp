@@ -1,0 +1,92 @@
+#include "storage/Catalogue.h"
+
+#include "common/Collation.h"
+#include "common/Text.h"
+#include "storage/FileIo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace catalogue {
+
+QStringList listArchives(const QString &folder) {
+  QStringList names;
+  const QDir dir(folder);
+  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+  for (const QFileInfo &info : entries) {
+    const QString name = info.fileName();
+    if (name.startsWith(u'.') || info.isSymLink() || !info.isFile())
+      continue;
+    if (!text::lower(name).endsWith(QLatin1String(".gra")))
+      continue;
+    const QByteArray native = QFile::encodeName(info.absoluteFilePath());
+    if (::access(native.constData(), R_OK | W_OK) != 0)
+      continue;
+    names.push_back(name);
+  }
+  sortLines(names);
+  return names;
+}
+
+QString competitionName(const QString &fileName) { return fileName.left(fileName.size() - 4); }
+
+bool isForbidden(QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c); }
+
+QString blankForbidden(const QString &name) {
+  QString out = name;
+  for (QChar &c : out)
+    if (isForbidden(c))
+      c = u' ';
+  return out;
+}
+
+NameProblem checkName(const QString &trimmedName) {
+  if (trimmedName.isEmpty())
+    return NameProblem::Empty;
+  if (trimmedName.startsWith(u'.'))
+    return NameProblem::Unusable;
+  for (QChar c : trimmedName)
+    if (c.unicode() < 32 || c.unicode() == 127)
+      return NameProblem::Unusable;
+  return NameProblem::None;
+}
+
+bool nameIsUsed(const QString &folder, const QString &trimmedName) {
+  const QString wanted = text::lower(trimmedName + QStringLiteral(".gra"));
+  const QDir dir(folder);
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                            QDir::NoDotAndDotDot);
+  for (const QString &entry : entries)
+    if (text::lower(entry) == wanted)
+      return true;
+  return false;
+}
+
+void createArchive(const QString &folder, const QString &trimmedName) {
+  QString dirPath = folder;
+  if (!dirPath.endsWith(u'/'))
+    dirPath += u'/';
+  const QByteArray native = QFile::encodeName(dirPath + trimmedName + QStringLiteral(".gra"));
+  FileIo &io = fileIo();
+  const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (fd < 0 || io.close(fd) != 0) {
+    const int err = errno;
+    if (fd >= 0)
+      io.remove(native.constData());
+    throw CreateError(QString::fromLocal8Bit(strerror(err)).toStdString());
+  }
+}
+
+bool deleteArchive(const QString &folder, const QString &fileName) {
+  QString dirPath = folder;
+  if (!dirPath.endsWith(u'/'))
+    dirPath += u'/';
+  return fileIo().remove(QFile::encodeName(dirPath + fileName).constData()) == 0;
+}
+
+} // namespace catalogue

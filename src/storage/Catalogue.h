@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+// The competitions of a folder: one "<name>.gra" file each, no register.
+namespace catalogue {
+
+// Raised when the system refuses to create an archive; the text is the
+// system's own.
+class CreateError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// File names of the archives in folder: regular, visible files that the
+// user can read and write, ending in ".gra" in any letter case, sorted as
+// the lists of the program sort.
+QStringList listArchives(const QString &folder);
+
+// The competition name of an archive's file name (without ".gra").
+QString competitionName(const QString &fileName);
+
+// The nine characters a file name cannot hold.
+bool isForbidden(QChar c);
+// Forbidden characters turned into blanks, one for one.
+QString blankForbidden(const QString &name);
+
+// Why a (trimmed, cleaned) name cannot become an archive, if it cannot:
+// an empty name, or one a listing would hide or that has control characters.
+enum class NameProblem { None, Empty, Unusable };
+NameProblem checkName(const QString &trimmedName);
+
+// True when an archive of that name exists in any letter case.
+bool nameIsUsed(const QString &folder, const QString &trimmedName);
+
+// Creates the empty archive file; never overwrites. Raises CreateError.
+void createArchive(const QString &folder, const QString &trimmedName);
+
+// Deletes folder + fileName. Returns false when the system refused.
+bool deleteArchive(const QString &folder, const QString &fileName);
+
+} // namespace catalogue

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Texts of the catalogue, shared by its windows and the command-line tool.
+
+// Shown when listing or deleting competitions fails.
+inline const QString kCatalogueAccessMessage = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere ai dati.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+    "programma.");
+
+inline const QString kCreateRefusedTitle = QStringLiteral("Creazione archivio non applicabile");
+
+inline const QString kCreateEmptyName = QStringLiteral(
+    "Impossibile creare il nuovo archivio in quanto non è stato indicato il nome del "
+    "concorso.\r\n\r\nInserire il nome del concorso nella casella di testo prima di premere il "
+    "pulsante Applica e chiudi.");
+
+// Our own: a name the listing would hide (leading dot) or that holds control
+// characters would make the new competition seem lost.
+inline const QString kCreateUnusableName = QStringLiteral(
+    "Il nome del concorso non può iniziare con un punto né contenere caratteri di "
+    "controllo.\r\n\r\nInserire un nome diverso.");
+
+inline const QString kCreateNameUsed = QStringLiteral(
+    "Il nome del concorso indicato è già stato utilizzato in precedenza.\r\n\r\nInserire un nome "
+    "diverso oppure, se si desidera visualizzare un concorso già creato, accedere all'ambiente "
+    "Candidati e punteggi.");
+
+inline const QString kCreateDoneTitle = QStringLiteral("Creazione archivio eseguita");
+
+inline const QString kCreateDone = QStringLiteral(
+    "Il file di archivio relativo al nuovo concorso è stato creato con successo.\r\n\r\nE' ora "
+    "possibile visualizzarlo nell'elenco dei concorsi esistenti.");

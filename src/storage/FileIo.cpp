@@ -1,0 +1,50 @@
+#include "storage/FileIo.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+int FileIo::open(const char *path, int flags, mode_t mode) {
+  int fd;
+  do
+    fd = ::open(path, flags | O_CLOEXEC, mode);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+off_t FileIo::seek(int fd, off_t offset, int whence) { return ::lseek(fd, offset, whence); }
+
+ssize_t FileIo::read(int fd, void *buffer, size_t size) {
+  ssize_t n;
+  do
+    n = ::read(fd, buffer, size);
+  while (n < 0 && errno == EINTR);
+  return n;
+}
+
+ssize_t FileIo::write(int fd, const void *buffer, size_t size) {
+  ssize_t n;
+  do
+    n = ::write(fd, buffer, size);
+  while (n < 0 && errno == EINTR);
+  return n;
+}
+
+int FileIo::truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+int FileIo::sync(int fd) { return ::fsync(fd); }
+int FileIo::close(int fd) { return ::close(fd); }
+int FileIo::stat(int fd, struct stat *st) { return ::fstat(fd, st); }
+int FileIo::statPath(const char *path, struct stat *st) { return ::stat(path, st); }
+int FileIo::lock(int fd, int operation) { return ::flock(fd, operation); }
+int FileIo::remove(const char *path) { return ::unlink(path); }
+int FileIo::rename(const char *from, const char *to) { return ::rename(from, to); }
+
+namespace {
+FileIo posixIo;
+FileIo *current = &posixIo;
+} // namespace
+
+FileIo &fileIo() { return *current; }
+void setFileIo(FileIo *io) { current = io ? io : &posixIo; }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// Every file operation of the storage layer goes through this one seam, so
+// that a test can make any call fail or come up short. The default
+// implementation is plain POSIX.
+class FileIo {
+public:
+  virtual ~FileIo() = default;
+  virtual int open(const char *path, int flags, mode_t mode);
+  virtual off_t seek(int fd, off_t offset, int whence);
+  virtual ssize_t read(int fd, void *buffer, size_t size);
+  virtual ssize_t write(int fd, const void *buffer, size_t size);
+  virtual int truncate(int fd, off_t length);
+  virtual int sync(int fd);
+  virtual int close(int fd);
+  virtual int stat(int fd, struct stat *st);
+  virtual int statPath(const char *path, struct stat *st);
+  virtual int lock(int fd, int operation);
+  virtual int remove(const char *path);
+  virtual int rename(const char *from, const char *to);
+};
+
+FileIo &fileIo();
+// Installs another implementation (tests); nullptr restores POSIX.
+void setFileIo(FileIo *io);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/FullScreenWindow.h"
+
+#include <QLineEdit>
+
+class PictureButton;
+
+// Names a new competition and creates its empty archive.
+class TfrmCrea : public FullScreenWindow {
+  Q_OBJECT
+public:
+  explicit TfrmCrea(QWidget *parent = nullptr);
+
+  PictureButton *imgTitolo;
+  QLabel *lblInfo01;
+  QLabel *lblInfo02;
+  QLabel *lblInfo03;
+  QLabel *panTitolo;
+  QLineEdit *txtClasse;
+  PictureButton *imgApplica;
+  PictureButton *imgAnnulla;
+  PictureButton *imgGuida;
+
+  void FormShow();
+  void imgApplicaClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+};

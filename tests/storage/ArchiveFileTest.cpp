@@ -1,0 +1,162 @@
+#include "storage/ArchiveFile.h"
+
+#include "ArchiveBytes.h"
+#include "TempFolder.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+CandidateRecord named(const QString &name) {
+  CandidateRecord r;
+  r.setField(Candidato, name);
+  return r;
+}
+
+QByteArray archiveOf(int n) {
+  QByteArray bytes;
+  for (int i = 0; i < n; ++i)
+    bytes += handRecord({{0, QByteArray("CAND ") + QByteArray::number(i + 1)}});
+  return bytes;
+}
+
+int appendTo(const QString &path, const QString &name) {
+  ArchiveFile a = ArchiveFile::openForUse(path, ArchiveFile::Access::Write);
+  const int card = a.append(named(name));
+  a.close();
+  return card;
+}
+
+} // namespace
+
+TEST(ArchiveFile, OpenForUseCreatesAMissingArchiveEmpty) {
+  TempFolder folder;
+  const QString path = folder.file("Nuovo.gra");
+  {
+    const ArchiveFile a = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
+    EXPECT_EQ(a.count(), 0);
+  }
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_EQ(QFile(path).size(), 0);
+}
+
+TEST(ArchiveFile, AppendGivesCardNumbersAndWholeRecords) {
+  TempFolder folder;
+  const QString path = folder.file("A.gra");
+  EXPECT_EQ(appendTo(path, "PRIMO"), 1);
+  folder.write("B.gra", archiveOf(7));
+  EXPECT_EQ(appendTo(folder.file("B.gra"), "OTTAVO"), 8);
+  EXPECT_EQ(QFile(folder.file("B.gra")).size(), 8 * 6019);
+  EXPECT_EQ(folder.read("A.gra"), QByteArray(recordFromCard([] {
+                                               FieldMap m;
+                                               m[Candidato] = "PRIMO";
+                                               return m;
+                                             }())
+                                                 .data(),
+                                             6019));
+}
+
+TEST(ArchiveFile, UpdateChangesOnlyItsOwnBytes) {
+  TempFolder folder;
+  const QByteArray before = archiveOf(5);
+  folder.write("A.gra", before);
+  {
+    ArchiveFile a = ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Write);
+    a.writeAt(2, named("NUOVO TERZO"));
+    a.close();
+  }
+  const QByteArray after = folder.read("A.gra");
+  ASSERT_EQ(after.size(), before.size());
+  EXPECT_EQ(after.left(12038), before.left(12038));
+  EXPECT_EQ(after.mid(18057), before.mid(18057));
+  EXPECT_EQ(after.mid(12038, 6019), QByteArray(named("NUOVO TERZO").data(), 6019));
+}
+
+TEST(ArchiveFile, PartialLastRecordIsNotCountedAndIsOverwritten) {
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(2) + QByteArray(100, 'z'));
+  {
+    const ArchiveFile a = ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Read);
+    EXPECT_EQ(a.count(), 2);
+    int seen = 0;
+    a.readAll([&](int, RecordView) { ++seen; });
+    EXPECT_EQ(seen, 2);
+  }
+  EXPECT_EQ(appendTo(folder.file("A.gra"), "TERZO"), 3);
+  EXPECT_EQ(QFile(folder.file("A.gra")).size(), 3 * 6019);
+}
+
+TEST(ArchiveFile, ReadAllVisitsEveryRecordInFileOrderAcrossBlocks) {
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(600));
+  const ArchiveFile a = ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Read);
+  int expected = 0;
+  a.readAll([&](int index, RecordView r) {
+    EXPECT_EQ(index, expected);
+    EXPECT_EQ(r.field(Candidato), QStringLiteral("CAND %1").arg(index + 1));
+    ++expected;
+  });
+  EXPECT_EQ(expected, 600);
+}
+
+TEST(ArchiveFile, RemoveClosesTheGapAndLeavesNoTemporaryFile) {
+  struct Case {
+    int records;
+    QString card;
+    QStringList left;
+  };
+  const Case cases[] = {
+      {3, "2", {"CAND 1", "CAND 3"}},
+      {1, "1", {}},
+      {3, "9", {"CAND 1", "CAND 2", "CAND 3"}}, // no such card: nothing removed
+      {3, " 2", {"CAND 1", "CAND 2", "CAND 3"}}, // compared as text, untrimmed
+  };
+  for (const Case &c : cases) {
+    TempFolder folder;
+    folder.write("A.gra", archiveOf(c.records));
+    removeCard(folder.file("A.gra"), folder.file("Concorso.tmp"), c.card);
+    EXPECT_FALSE(QFile::exists(folder.file("Concorso.tmp")));
+    const ArchiveFile a = ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Read);
+    QStringList names;
+    a.readAll([&](int, RecordView r) { names << r.field(Candidato); });
+    EXPECT_EQ(names, c.left) << c.card.toStdString();
+    EXPECT_EQ(QFile(folder.file("A.gra")).size(), 6019 * c.left.size());
+  }
+}
+
+TEST(ArchiveFile, RemoveFromAMissingArchiveFailsAndCreatesNothing) {
+  TempFolder folder;
+  EXPECT_THROW(removeCard(folder.file("Nessuno.gra"), folder.file("Concorso.tmp"), "1"),
+               ArchiveError);
+  EXPECT_FALSE(QFile::exists(folder.file("Nessuno.gra")));
+  EXPECT_FALSE(QFile::exists(folder.file("Concorso.tmp")));
+}
+
+TEST(ArchiveFile, AnArchiveThatCannotBeOpenedIsNeverTruncated) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root opens any file";
+  TempFolder folder;
+  const QByteArray before = archiveOf(2);
+  folder.write("A.gra", before);
+  const QByteArray path = QFile::encodeName(folder.file("A.gra"));
+  ::chmod(path.constData(), 0);
+  EXPECT_THROW(ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Write),
+               ArchiveError);
+  EXPECT_THROW(appendTo(folder.file("A.gra"), "X"), ArchiveError);
+  ::chmod(path.constData(), 0600);
+  EXPECT_EQ(folder.read("A.gra"), before);
+}
+
+TEST(ArchiveFile, AReadOnlyArchiveCanStillBeRead) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "root writes any file";
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(2));
+  ::chmod(QFile::encodeName(folder.file("A.gra")).constData(), 0444);
+  const ArchiveFile a = ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Read);
+  EXPECT_EQ(a.count(), 2);
+  EXPECT_THROW(ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Write),
+               ArchiveError);
+}

@@ -1,0 +1,102 @@
+#include "WindowsFixture.h"
+#include "app/TfrmAvvio.h"
+#include "candidates/TfrmCandidati.h"
+#include "common/PictureButton.h"
+#include "storage/CatalogueMessages.h"
+#include "storage/TfrmAccedi.h"
+#include "storage/TfrmCrea.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+void click(PictureButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+} // namespace
+
+using CatalogueWindows = WindowsFixture;
+
+TEST_F(CatalogueWindows, CreatingRefusesBadNamesAndCreatesAnEmptyArchive) {
+  TfrmCrea *w = windows.frmCrea;
+  w->showWorking();
+  QTest::keyClicks(w->txtClasse, "a/b:*c");
+  EXPECT_EQ(w->txtClasse->text(), "abc"); // forbidden keys never arrive
+
+  w->txtClasse->setText("   ");
+  click(w->imgApplica);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, kCreateRefusedTitle);
+  EXPECT_EQ(dialogs.shown[0].text, kCreateEmptyName);
+
+  folder.write("Bando 2024.gra", {});
+  w->txtClasse->setText("BANDO 2024");
+  click(w->imgApplica);
+  EXPECT_EQ(dialogs.shown.back().text, kCreateNameUsed);
+  EXPECT_TRUE(w->isVisible());
+
+  w->txtClasse->setText(" a/b ");
+  click(w->imgApplica);
+  EXPECT_EQ(dialogs.shown.back().kind, TestDialogs::Shown::Information);
+  EXPECT_EQ(dialogs.shown.back().text, kCreateDone);
+  EXPECT_TRUE(QFile::exists(folder.file("a b.gra")));
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(windows.frmAvvio->isVisible());
+}
+
+TEST_F(CatalogueWindows, ListingFindingAndDeleting) {
+  TfrmAccedi *w = windows.frmAccedi;
+  w->showWorking();
+  EXPECT_EQ(w->lblTotale->text(), "Sono stati creati 0 archivi.");
+  QTest::mouseClick(w->cmdTrova02, Qt::LeftButton);
+  EXPECT_EQ(dialogs.shown.back().text,
+            "Ricerca non applicabile: la lista non contiene nessuna voce.");
+  w->hide();
+
+  for (const char *name : {"Bando 2023.gra", "Vigili.gra", "bando 2024.gra"})
+    folder.write(name, {});
+  w->showWorking();
+  EXPECT_EQ(w->lblTotale->text(), "Sono stati creati 3 archivi.");
+  EXPECT_TRUE(w->lstClassi->selectedItems().isEmpty());
+
+  QTest::keyClicks(w->txtTrova, "BANDO");
+  QTest::keyClick(w->txtTrova, Qt::Key_Return);
+  EXPECT_EQ(w->lstClassi->currentItem()->text(), "Bando 2023.gra");
+  QTest::keyClick(w->txtTrova, Qt::Key_Return);
+  EXPECT_EQ(w->lstClassi->currentItem()->text(), "bando 2024.gra");
+
+  dialogs.answer(false);
+  click(w->btnCancella);
+  EXPECT_EQ(dialogs.shown.back().kind, TestDialogs::Shown::Question);
+  EXPECT_TRUE(QFile::exists(folder.file("bando 2024.gra")));
+  EXPECT_EQ(w->lstClassi->currentItem()->text(), "bando 2024.gra");
+
+  dialogs.answer(true);
+  click(w->btnCancella);
+  EXPECT_FALSE(QFile::exists(folder.file("bando 2024.gra")));
+  EXPECT_EQ(w->lblTotale->text(), "Sono stati creati 2 archivi.");
+  EXPECT_TRUE(w->lstClassi->selectedItems().isEmpty());
+
+  dialogs.clear();
+  click(w->btnArchivio);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].title, "Attenzione: nessun concorso selezionato");
+  click(w->btnCancella);
+  EXPECT_EQ(dialogs.shown.back().title, "Nessun concorso selezionato");
+}
+
+TEST_F(CatalogueWindows, OpeningHandsThePathAndNameToTheCardWindow) {
+  folder.write("Bando 2024.gra", {});
+  TfrmAccedi *w = windows.frmAccedi;
+  w->showWorking();
+  w->lstClassi->setCurrentRow(0);
+  click(w->btnArchivio);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(windows.frmCandidati->isVisible());
+  EXPECT_EQ(windows.frmCandidati->lblFile->text(), folder.file("Bando 2024.gra"));
+  EXPECT_EQ(windows.frmCandidati->panConcorso->text(), "Bando 2024");
+
+  w->showWorking();
+  click(w->btnAnnulla);
+  EXPECT_TRUE(windows.frmAvvio->isVisible());
+}

@@ -1,0 +1,28 @@
+#include "TestDialogs.h"
+
+TestDialogs::TestDialogs() { setDialogs(this); }
+TestDialogs::~TestDialogs() { setDialogs(nullptr); }
+
+void TestDialogs::message(const QString &text) { shown.push_back({Shown::Message, {}, text}); }
+void TestDialogs::warning(const QString &title, const QString &text) {
+  shown.push_back({Shown::Warning, title, text});
+}
+void TestDialogs::information(const QString &title, const QString &text) {
+  shown.push_back({Shown::Information, title, text});
+}
+bool TestDialogs::question(const QString &title, const QString &text) {
+  shown.push_back({Shown::Question, title, text});
+  if (answers.empty())
+    return false;
+  const bool yes = answers.front();
+  answers.pop_front();
+  return yes;
+}
+void TestDialogs::errorReport(const QString &text) { shown.push_back({Shown::Error, {}, text}); }
+
+QStringList TestDialogs::texts() const {
+  QStringList out;
+  for (const Shown &s : shown)
+    out << s.text;
+  return out;
+}

@@ -10,6 +10,10 @@ AppWindows &appWindows() {
   return windows;
 }
 
+// Order of creation: frmPassword (the main window), frmAvvio, frmCambiaPassword,
+// frmCodFisc, frmHelpForm, frmInfo, frmIva, frmSplash, frmCrea, frmAccedi,
+// frmCandidati, frmCercaCandidati, frmEsportaGra, frmCartellaGra, frmSelezione,
+// frmGraduatoria_ABC, frmGraduatoria_WIN.
 void createWindows() {
   AppWindows &w = appWindows();
   w.frmAvvio = new TfrmAvvio;

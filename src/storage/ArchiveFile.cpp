@@ -224,6 +224,10 @@ void removeCard(const QString &archivePath, const QString &tempPath,
   const int temp = openLocked(tempPath, O_WRONLY | O_CREAT, LOCK_EX);
   if (temp < 0) {
     const int err = errno;
+    // A temporary file that another copy holds is theirs; any other one is
+    // a leftover of ours.
+    if (err != ETIMEDOUT)
+      io.remove(QFile::encodeName(tempPath).constData());
     io.close(archive);
     errno = err;
     fail(tempPath, "creazione");

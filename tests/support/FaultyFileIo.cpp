@@ -1,0 +1,67 @@
+#include "FaultyFileIo.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+FaultyFileIo::FaultyFileIo(Fault fault, int failAt) : fault_(fault), failAt_(failAt) {
+  setFileIo(this);
+}
+
+FaultyFileIo::~FaultyFileIo() { setFileIo(nullptr); }
+
+bool FaultyFileIo::hit(const char *name) {
+  ++calls;
+  names.emplace_back(name);
+  if (fault_ == Fault::Error && calls == failAt_) {
+    fired = true;
+    errno = EIO;
+    return true;
+  }
+  return false;
+}
+
+int FaultyFileIo::open(const char *p, int f, mode_t m) {
+  return hit("open") ? -1 : FileIo::open(p, f, m);
+}
+off_t FaultyFileIo::seek(int fd, off_t o, int w) { return hit("seek") ? -1 : FileIo::seek(fd, o, w); }
+ssize_t FaultyFileIo::read(int fd, void *b, size_t n) {
+  return hit("read") ? -1 : FileIo::read(fd, b, n);
+}
+ssize_t FaultyFileIo::write(int fd, const void *b, size_t n) {
+  if (hit("write"))
+    return -1;
+  if (fault_ == Fault::DiskFull && calls == failAt_) {
+    fired = true;
+    diskFull_ = true;
+    return FileIo::write(fd, b, n / 2 + 1); // the disk fills up half way
+  }
+  if (diskFull_) {
+    // A full disk refuses new blocks; bytes overwritten in place still go.
+    struct stat st {};
+    const off_t at = FileIo::seek(fd, 0, SEEK_CUR);
+    if (FileIo::stat(fd, &st) != 0 || at + static_cast<off_t>(n) > st.st_size) {
+      errno = ENOSPC;
+      return -1;
+    }
+  }
+  return FileIo::write(fd, b, n);
+}
+int FaultyFileIo::truncate(int fd, off_t l) { return hit("truncate") ? -1 : FileIo::truncate(fd, l); }
+int FaultyFileIo::sync(int fd) { return hit("sync") ? -1 : FileIo::sync(fd); }
+int FaultyFileIo::close(int fd) {
+  if (hit("close")) {
+    FileIo::close(fd); // the descriptor is gone either way, as with a real close
+    errno = EIO;
+    return -1;
+  }
+  return FileIo::close(fd);
+}
+int FaultyFileIo::stat(int fd, struct stat *s) { return hit("stat") ? -1 : FileIo::stat(fd, s); }
+int FaultyFileIo::statPath(const char *p, struct stat *s) {
+  return hit("statPath") ? -1 : FileIo::statPath(p, s);
+}
+int FaultyFileIo::lock(int fd, int op) { return hit("lock") ? -1 : FileIo::lock(fd, op); }
+int FaultyFileIo::remove(const char *p) { return hit("remove") ? -1 : FileIo::remove(p); }
+int FaultyFileIo::rename(const char *f, const char *t) {
+  return hit("rename") ? -1 : FileIo::rename(f, t);
+}

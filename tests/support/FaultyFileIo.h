@@ -1,0 +1,42 @@
+#pragma once
+
+#include "storage/FileIo.h"
+
+#include <string>
+#include <vector>
+
+// A FileIo that counts every call and makes one of them go wrong: an error
+// at the k-th call, or a disk that fills up in the middle of the k-th write
+// (after which writes that need new space fail).
+// Installed for the lifetime of the object.
+class FaultyFileIo : public FileIo {
+public:
+  enum class Fault { None, Error, DiskFull };
+
+  FaultyFileIo(Fault fault = Fault::None, int failAt = 0);
+  ~FaultyFileIo() override;
+
+  int open(const char *path, int flags, mode_t mode) override;
+  off_t seek(int fd, off_t offset, int whence) override;
+  ssize_t read(int fd, void *buffer, size_t size) override;
+  ssize_t write(int fd, const void *buffer, size_t size) override;
+  int truncate(int fd, off_t length) override;
+  int sync(int fd) override;
+  int close(int fd) override;
+  int stat(int fd, struct stat *st) override;
+  int statPath(const char *path, struct stat *st) override;
+  int lock(int fd, int operation) override;
+  int remove(const char *path) override;
+  int rename(const char *from, const char *to) override;
+
+  int calls = 0;
+  bool fired = false;
+  std::vector<std::string> names; // the operation of every call, in order
+
+private:
+  // True when this call is the one to fail.
+  bool hit(const char *name);
+  Fault fault_;
+  int failAt_;
+  bool diskFull_ = false;
+};

@@ -9,6 +9,8 @@ public:
   virtual ~Dialogs() = default;
   // Plain message box: the text, OK, and the application title "Selvano".
   virtual void message(const QString &text) = 0;
+  // Plain message box with its own caption: no icon, OK.
+  virtual void plain(const QString &title, const QString &text) = 0;
   // System message boxes: their own caption, warning or information icon, OK.
   virtual void warning(const QString &title, const QString &text) = 0;
   virtual void information(const QString &title, const QString &text) = 0;

@@ -23,6 +23,10 @@ void QtDialogs::message(const QString &text) {
   show(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok);
 }
 
+void QtDialogs::plain(const QString &title, const QString &text) {
+  show(QMessageBox::NoIcon, title, text, QMessageBox::Ok);
+}
+
 void QtDialogs::warning(const QString &title, const QString &text) {
   show(QMessageBox::Warning, title, text, QMessageBox::Ok);
 }

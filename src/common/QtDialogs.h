@@ -6,6 +6,7 @@
 class QtDialogs : public Dialogs {
 public:
   void message(const QString &text) override;
+  void plain(const QString &title, const QString &text) override;
   void warning(const QString &title, const QString &text) override;
   void information(const QString &title, const QString &text) override;
   bool question(const QString &title, const QString &text) override;

@@ -4,6 +4,9 @@ TestDialogs::TestDialogs() { setDialogs(this); }
 TestDialogs::~TestDialogs() { setDialogs(nullptr); }
 
 void TestDialogs::message(const QString &text) { shown.push_back({Shown::Message, {}, text}); }
+void TestDialogs::plain(const QString &title, const QString &text) {
+  shown.push_back({Shown::Plain, title, text});
+}
 void TestDialogs::warning(const QString &title, const QString &text) {
   shown.push_back({Shown::Warning, title, text});
 }

@@ -10,7 +10,7 @@
 class TestDialogs : public Dialogs {
 public:
   struct Shown {
-    enum Kind { Message, Warning, Information, Question, Error } kind;
+    enum Kind { Message, Warning, Information, Question, Error, Plain } kind;
     QString title;
     QString text;
   };
@@ -19,6 +19,7 @@ public:
   ~TestDialogs() override;
 
   void message(const QString &text) override;
+  void plain(const QString &title, const QString &text) override;
   void warning(const QString &title, const QString &text) override;
   void information(const QString &title, const QString &text) override;
   bool question(const QString &title, const QString &text) override;

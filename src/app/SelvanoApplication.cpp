@@ -4,12 +4,15 @@
 #include "common/Dialogs.h"
 #include "common/Shell.h"
 
+#include <QIcon>
 #include <exception>
 
 SelvanoApplication::SelvanoApplication(int &argc, char **argv) : QApplication(argc, argv) {
   setApplicationName(kApplicationTitle);
   setQuitOnLastWindowClosed(false);
   initSelvanoResources();
+  setWindowIcon(QIcon(QStringLiteral(":/pictures/selvano.svg")));
+  setDesktopFileName(QStringLiteral("it.selvano.Selvano"));
   setDialogs(&dialogs_);
   setShell(&shell_);
 }

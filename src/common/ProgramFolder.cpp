@@ -1,18 +1,56 @@
 #include "common/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
 
 namespace {
+
 QString &storedFolder() {
   static QString folder;
   return folder;
 }
+
+bool writable(const QString &dir) {
+  return ::access(QFile::encodeName(dir).constData(), W_OK | X_OK) == 0;
+}
+
+// A program installed in a system folder (/usr/bin) cannot keep its
+// competitions beside itself: each user gets a folder of their own,
+// furnished on first start with the initial password file and the guide
+// that the package installed.
+QString perUserFolder(const QString &executableDir) {
+  const QString folder = QDir::homePath() + QStringLiteral("/Selvano");
+  QDir().mkpath(folder);
+  const QString shared = QDir::cleanPath(executableDir + QStringLiteral("/../share/selvano"));
+  for (const char *name : {"stjvu245.rda", "Guida.pdf"}) {
+    const QString target = folder + u'/' + QLatin1String(name);
+    const QString source = shared + u'/' + QLatin1String(name);
+    const bool isGuide = QLatin1String(name) == QLatin1String("Guida.pdf");
+    // The password file is the user's own once there; the guide follows
+    // the installed version.
+    if (QFileInfo::exists(target)) {
+      if (!isGuide || QFileInfo(target).lastModified() >= QFileInfo(source).lastModified())
+        continue;
+      QFile::remove(target);
+    }
+    if (QFile::copy(source, target))
+      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                        QFile::ReadOther);
+  }
+  return folder;
+}
+
 } // namespace
 
 QString programFolder() {
   QString &folder = storedFolder();
-  if (folder.isEmpty())
-    setProgramFolder(QCoreApplication::applicationDirPath());
+  if (folder.isEmpty()) {
+    const QString dir = QCoreApplication::applicationDirPath();
+    setProgramFolder(writable(dir) ? dir : perUserFolder(dir));
+  }
   return folder;
 }
 

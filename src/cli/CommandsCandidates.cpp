@@ -91,18 +91,21 @@ const CliCommand add("add", "add NOME [FILE|-]", [](Context &c) -> int {
 
   int status = Done;
   try {
-    ArchiveFile archive =
-        ArchiveFile::openForUse(existingArchive(c.args[0]), ArchiveFile::Access::Write);
+    const QString path = existingArchive(c.args[0]);
     for (const FieldMap &card : cards) {
       const std::optional<FieldMap> saved = cardForSave(card);
       if (!saved) {
         status = refusedCard(c);
         continue;
       }
-      c.out << archive.append(recordFromCard(*saved)) << '\n';
+      // Each card is saved as one operation, as the card window saves it,
+      // so another running copy waits for one card, not for the batch.
+      ArchiveFile archive = ArchiveFile::openForUse(path, ArchiveFile::Access::Write);
+      const int cardNumber = archive.append(recordFromCard(*saved));
+      archive.close();
+      c.out << cardNumber << '\n';
       c.out.flush();
     }
-    archive.close();
   } catch (const ArchiveError &) {
     return accessFailure(c);
   }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <map>
 
 namespace cli {
@@ -55,14 +57,22 @@ QByteArray readInput(const QString &file) {
 
 int main(int argc, char *argv[]) {
   // Printing to PDF needs fonts and a paint device, hence a GUI application
-  // on the offscreen platform; nothing is ever shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  // on the offscreen platform; nothing is ever shown. Every other command
+  // does with the core alone.
+  const int commandAt = argc > 3 && std::strcmp(argv[1], "--folder") == 0 ? 3 : 1;
+  const bool needsGui = argc > commandAt && std::strcmp(argv[commandAt], "print") == 0;
+  std::unique_ptr<QCoreApplication> app;
+  if (needsGui) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    app = std::make_unique<QGuiApplication>(argc, argv);
+  } else {
+    app = std::make_unique<QCoreApplication>(argc, argv);
+  }
   QTextStream out(stdout);
   QTextStream err(stderr);
 
-  QStringList args = app.arguments().mid(1);
+  QStringList args = app->arguments().mid(1);
   if (args.size() >= 2 && args[0] == QLatin1String("--folder")) {
     setProgramFolder(args[1]);
     args = args.mid(2);

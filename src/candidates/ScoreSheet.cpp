@@ -95,12 +95,15 @@ std::optional<double> readNumber(const QString &text) {
 
 std::optional<double> roundToThousandths(double value) {
   // Extended precision on purpose: the value as held in base 2, scaled
-  // without losing a bit, decides which way a decimal five goes.
-  const long double scaled = static_cast<long double>(value) * 1000.0L + 0.5L;
-  if (!(scaled > -9223372036854775809.0L && scaled < 9223372036854775808.0L))
+  // without losing a bit, decides which way a decimal five goes. A negative
+  // value rounds as its magnitude does: adding 0.5 before truncating towards
+  // zero would turn -1,5 into -1,499.
+  const long double scaled = std::fabs(static_cast<long double>(value)) * 1000.0L + 0.5L;
+  if (!(scaled < 9223372036854775808.0L)) // the 64-bit integer range; NaN too
     return std::nullopt;
   const long long whole = static_cast<long long>(scaled);
-  return static_cast<double>(static_cast<long double>(whole) / 1000.0L);
+  const double rounded = static_cast<double>(static_cast<long double>(whole) / 1000.0L);
+  return value < 0 ? -rounded : rounded;
 }
 
 QString numberText(double value) {

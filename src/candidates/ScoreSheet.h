@@ -43,8 +43,9 @@ std::optional<double> readNumber(const QString &text);
 // Rounds to three decimals: value * 1000 + 0.5, truncated towards zero, in
 // extended precision on the double, then / 1000. As the value is held in
 // base 2 first, 1,2345 gives 1,234 and 1,0005 gives 1, while 1,23456 gives
-// 1,235. A value too large to round (outside the 64-bit integer range after
-// scaling) gives nothing.
+// 1,235. A negative value rounds as its magnitude, so -1,5 stays -1,5. A
+// value too large to round (outside the 64-bit integer range after scaling)
+// gives nothing.
 std::optional<double> roundToThousandths(double value);
 
 // The number as the score sheet writes it: at most 15 significant digits,

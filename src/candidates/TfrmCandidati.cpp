@@ -1,11 +1,476 @@
 #include "candidates/TfrmCandidati.h"
 
+#include "app/AppWindows.h"
+#include "app/TfrmAvvio.h"
+#include "common/Dialogs.h"
+#include "common/HourGlass.h"
+#include "common/PictureButton.h"
+#include "common/ProgramFolder.h"
+#include "common/ProgramFormats.h"
+#include "common/Text.h"
+#include "storage/ArchiveFile.h"
+#include "storage/CandidateList.h"
+
+#include <QCloseEvent>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+
+namespace {
+
+const QString kCaptionIdle = QStringLiteral("  - Candidati e punteggi");
+const QString kCaptionCandidate = QStringLiteral("  - Candidato: ");
+const QString kNavy = QStringLiteral("#000080");
+
+const QString kEmptyArchiveTitle = QStringLiteral("Visualizzazione dati non applicabile");
+const QString kEmptyArchiveText = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+QGroupBox *groupBox(const char *name, QRect where, QWidget *parent) {
+  auto *g = new QGroupBox(parent);
+  g->setObjectName(QLatin1String(name));
+  g->setGeometry(where);
+  return g;
+}
+
+PictureButton *imageButton(const char *name, const char *picture, QSize size, QPoint where,
+                           QWidget *parent) {
+  auto *b =
+      new PictureButton(QLatin1String(name), QStringLiteral(":/pictures/") + QLatin1String(picture),
+                        size, {}, parent);
+  b->move(where);
+  return b;
+}
+
+QLabel *colourPanel(const char *name, const QString &text, const QString &textColour,
+                    const QString &ground, QWidget *parent) {
+  auto *l = new QLabel(text, parent);
+  l->setObjectName(QLatin1String(name));
+  l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }").arg(textColour, ground));
+  return l;
+}
+
+} // namespace
+
 TfrmCandidati::TfrmCandidati(QWidget *parent)
     : FullScreenWindow(QStringLiteral("frmCandidati"), QSize(1030, 742), QSize(995, 688), parent) {
-  setWindowTitle(QStringLiteral("  - Candidati e punteggi"));
+  // Every number of the program is read and written with the decimal comma.
+  applyProgramFormats();
+  setWindowTitle(kCaptionIdle);
+  setFont(QFont(QStringLiteral("Tahoma"), 8));
+
   lblFile = new QLabel(this);
   lblFile->setObjectName(QStringLiteral("lblFile"));
   lblFile->setVisible(false);
-  panConcorso = new QLabel(grpContainer);
-  panConcorso->setObjectName(QStringLiteral("panConcorso"));
+  lblCartella = new QLabel(this);
+  lblCartella->setObjectName(QStringLiteral("lblCartella"));
+  lblCartella->setVisible(false);
+  lblCartellaDesc = new QLabel(this);
+  lblCartellaDesc->setObjectName(QStringLiteral("lblCartellaDesc"));
+  lblCartellaDesc->setVisible(false);
+
+  // The status strip comes first: hints are routed to it as controls are made.
+  panInfo = colourPanel("panInfo", {}, QStringLiteral("white"), kNavy, grpContainer);
+  panInfo->setGeometry(10, 662, 971, 22);
+  panInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+  buildTopRow();
+  buildCandidateList();
+  buildPersonalData();
+  buildScoreSheet();
+  buildFieldTable();
+
+  clearsHint(this);
+  clearsHint(grpContainer);
+  clearCard();
+}
+
+void TfrmCandidati::buildTopRow() {
+  QWidget *g = grpContainer;
+  const QSize small(48, 48);
+
+  grpControlli = groupBox("grpControlli", QRect(10, 4, 164, 66), g);
+  cmdNuovo = imageButton("cmdNuovo", "card_nuovo.svg", small, QPoint(6, 10), grpControlli);
+  cmdSalva = imageButton("cmdSalva", "card_salva.svg", small, QPoint(58, 10), grpControlli);
+  cmdRicerca = imageButton("cmdRicerca", "card_ricerca.svg", small, QPoint(110, 10), grpControlli);
+
+  grpAssocia = groupBox("grpAssocia", QRect(178, 4, 56, 66), g);
+  cmdAssocia = imageButton("cmdAssocia", "card_associa.svg", small, QPoint(4, 10), grpAssocia);
+  grpWord = groupBox("grpWord", QRect(238, 4, 56, 66), g);
+  cmdWord = imageButton("cmdWord", "card_word.svg", small, QPoint(4, 10), grpWord);
+  grpExcel = groupBox("grpExcel", QRect(298, 4, 56, 66), g);
+  cmdExcel = imageButton("cmdExcel", "card_excel.svg", small, QPoint(4, 10), grpExcel);
+
+  grpFrecce = groupBox("grpFrecce", QRect(358, 4, 180, 66), g);
+  const QSize arrow(28, 28);
+  imgPrimo = imageButton("imgPrimo", "card_primo.svg", arrow, QPoint(6, 20), grpFrecce);
+  imgIndietro = imageButton("imgIndietro", "card_indietro.svg", arrow, QPoint(36, 20), grpFrecce);
+  lblPosizione = new QLabel(grpFrecce);
+  lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
+  lblPosizione->setGeometry(66, 20, 48, 28);
+  lblPosizione->setAlignment(Qt::AlignCenter);
+  QFont bold = lblPosizione->font();
+  bold.setBold(true);
+  bold.setPointSize(10);
+  lblPosizione->setFont(bold);
+  imgAvanti = imageButton("imgAvanti", "card_avanti.svg", arrow, QPoint(116, 20), grpFrecce);
+  imgUltimo = imageButton("imgUltimo", "card_ultimo.svg", arrow, QPoint(146, 20), grpFrecce);
+
+  const QSize wide(120, 40);
+  grpAnagrafica = groupBox("grpAnagrafica", QRect(542, 4, 128, 66), g);
+  cmdAnagrafica =
+      imageButton("cmdAnagrafica", "card_anagrafica.svg", wide, QPoint(4, 14), grpAnagrafica);
+  grpPunteggio = groupBox("grpPunteggio", QRect(674, 4, 128, 66), g);
+  cmdPunteggio =
+      imageButton("cmdPunteggio", "card_punteggio.svg", wide, QPoint(4, 14), grpPunteggio);
+
+  grpGuida = groupBox("grpGuida", QRect(806, 4, 56, 66), g);
+  cmdGuida = imageButton("cmdGuida", "card_guida.svg", small, QPoint(4, 10), grpGuida);
+  grpElimina = groupBox("grpElimina", QRect(866, 4, 56, 66), g);
+  cmdElimina = imageButton("cmdElimina", "card_elimina.svg", small, QPoint(4, 10), grpElimina);
+  grpEsci = groupBox("grpEsci", QRect(926, 4, 56, 66), g);
+  cmdEsci = imageButton("cmdEsci", "card_esci.svg", small, QPoint(4, 10), grpEsci);
+
+  setHint(cmdNuovo, QStringLiteral(" Prepara la schermata ad accogliere una nuova scheda."));
+  setHint(cmdSalva, QStringLiteral(" Salva in archivio i dati relativi alla scheda corrente "
+                                   "oppure aggiorna la scheda esistente."));
+  setHint(cmdRicerca, QStringLiteral(" Trova una scheda in archivio."));
+  setHint(cmdAssocia, QStringLiteral(" Associa una cartella alla scheda corrente."));
+  setHint(cmdWord, QStringLiteral(" Esporta la scheda corrente in un file di Microsoft Word."));
+  setHint(cmdExcel,
+          QStringLiteral(" Esporta l'archivio corrente in un foglio di Microsoft Excel."));
+  setHint(imgPrimo, QStringLiteral(" Visualizza la prima scheda in archivio."));
+  setHint(imgIndietro, QStringLiteral(" Visualizza la scheda precedente in archivio."));
+  setHint(imgAvanti, QStringLiteral(" Visualizza la scheda successiva in archivio."));
+  setHint(imgUltimo, QStringLiteral(" Visualizza l'ultima scheda in archivio"));
+  setHint(cmdAnagrafica, QStringLiteral(" Visualizza i dati anagrafici del candidato."));
+  setHint(cmdPunteggio, QStringLiteral(" Visualizza la tabella dei titoli e delle prove "
+                                       "concorsuali con il relativo punteggio attribuito al "
+                                       "candidato."));
+  setHint(cmdGuida, QStringLiteral(" Visualizza la guida in linea."));
+  setHint(cmdElimina, QStringLiteral(" Elimina la scheda corrente."));
+  setHint(cmdEsci, QStringLiteral(" Esci da questa schermata di lavoro."));
+
+  // Moving over the bar's frames empties the strip; the Excel frame does not.
+  for (QGroupBox *box : {grpControlli, grpAssocia, grpWord, grpFrecce, grpAnagrafica, grpPunteggio,
+                         grpGuida, grpElimina, grpEsci})
+    clearsHint(box);
+
+  connect(cmdNuovo, &PictureButton::clicked, this, [this] { cmdNuovoClick(); });
+  connect(cmdSalva, &PictureButton::clicked, this, [this] { cmdSalvaClick(); });
+  connect(imgPrimo, &PictureButton::clicked, this, [this] { imgPrimoClick(); });
+  connect(imgIndietro, &PictureButton::clicked, this, [this] { imgIndietroClick(); });
+  connect(imgAvanti, &PictureButton::clicked, this, [this] { imgAvantiClick(); });
+  connect(imgUltimo, &PictureButton::clicked, this, [this] { imgUltimoClick(); });
+  connect(cmdAnagrafica, &PictureButton::clicked, this, [this] { cmdAnagraficaClick(); });
+  connect(cmdPunteggio, &PictureButton::clicked, this, [this] { cmdPunteggioClick(); });
+  connect(cmdElimina, &PictureButton::clicked, this, [this] { cmdEliminaClick(); });
+  connect(cmdEsci, &PictureButton::clicked, this, [this] { cmdEsciClick(); });
+}
+
+void TfrmCandidati::buildCandidateList() {
+  grpStudenti = groupBox("grpStudenti", QRect(10, 76, 375, 582), grpContainer);
+  clearsHint(grpStudenti);
+
+  imgStudenti = new QLabel(grpStudenti);
+  imgStudenti->setObjectName(QStringLiteral("imgStudenti"));
+  imgStudenti->setGeometry(10, 14, 56, 56);
+  imgStudenti->setPixmap(QIcon(QStringLiteral(":/pictures/card_studenti.svg")).pixmap(56, 56));
+  clearsHint(imgStudenti);
+
+  panTitolo = colourPanel("panTitolo", QStringLiteral("CANDIDATI E PUNTEGGI"),
+                          QStringLiteral("#90EE90"), QStringLiteral("black"), grpStudenti);
+  panTitolo->setGeometry(72, 14, 293, 56);
+  panTitolo->setAlignment(Qt::AlignCenter);
+  QFont titleFont(QStringLiteral("Verdana"), 11);
+  titleFont.setBold(true);
+  panTitolo->setFont(titleFont);
+  clearsHint(panTitolo);
+
+  panIstruzioni01 = colourPanel("panIstruzioni01",
+                                QStringLiteral("Per assegnare un candidato al\n"
+                                               "concorso, fare clic su Nuovo, \n"
+                                               "immettere i dati e premere Salva."),
+                                QStringLiteral("white"), kNavy, grpStudenti);
+  panIstruzioni01->setGeometry(10, 76, 355, 58);
+  panIstruzioni01->setAlignment(Qt::AlignCenter);
+  panIstruzioni01->setFont(QFont(QStringLiteral("Verdana"), 8));
+  clearsHint(panIstruzioni01);
+
+  // A model holds the lines, so an archive of many thousands of candidates
+  // is listed in one go.
+  lstStudentiLines = new QStringListModel(this);
+  lstStudenti = new QListView(grpStudenti);
+  lstStudenti->setObjectName(QStringLiteral("lstStudenti"));
+  lstStudenti->setModel(lstStudentiLines);
+  lstStudenti->setGeometry(10, 138, 355, 440);
+  lstStudenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  lstStudenti->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstStudenti->setUniformItemSizes(true);
+  QFont listFont(QStringLiteral("Courier New"));
+  listFont.setPixelSize(13);
+  listFont.setBold(true);
+  listFont.setStyleHint(QFont::Monospace);
+  lstStudenti->setFont(listFont);
+  lstStudenti->setStyleSheet(
+      QStringLiteral("QListView { background: black; color: #90EE90; }"
+                     "QListView::item { height: 16px; }"
+                     "QListView::item:selected { background: #000080; color: white; }"));
+  setHint(lstStudenti,
+          QStringLiteral(" Seleziona un candidato con un clic per visualizzare i suoi dati."));
+
+  connect(lstStudenti, &QListView::clicked, this, [this] { lstStudentiClick(); });
+  // Moving through the list with the keyboard loads the line reached, as a
+  // click would; mouse presses wait for the click.
+  connect(lstStudenti->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex &current) {
+            if (current.isValid() && QApplication::mouseButtons() == Qt::NoButton)
+              lstStudentiClick();
+          });
+}
+
+void TfrmCandidati::clearsHint(QWidget *widget) {
+  widget->setMouseTracking(true);
+  widget->installEventFilter(this);
+  hintClearers_.append(widget);
+}
+
+bool TfrmCandidati::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::MouseMove && hintClearers_.contains(watched))
+    panInfo->clear();
+  return FullScreenWindow::eventFilter(watched, event);
+}
+
+QString TfrmCandidati::archivePath() const { return text::trim(lblFile->text()); }
+QString TfrmCandidati::cardNumberText() const { return text::trim(lblPosizione->text()); }
+
+void TfrmCandidati::showEvent(QShowEvent *event) {
+  FullScreenWindow::showEvent(event);
+  if (!event->spontaneous())
+    FormShow();
+}
+
+void TfrmCandidati::FormShow() {
+  applyBackground();
+  clearCard();
+  rebuildCandidateList();
+  lblPosizione->clear();
+  txtCandidato->setFocus();
+}
+
+void TfrmCandidati::rebuildCandidateList() {
+  HourGlass wait;
+  QStringList lines;
+  try {
+    lines = ::buildCandidateList(archivePath());
+  } catch (const ArchiveError &) {
+    // The list stays empty: reading the names is not worth a message.
+  }
+  lstStudentiLines->setStringList(lines);
+  lstStudenti->selectionModel()->clear();
+}
+
+void TfrmCandidati::cmdNuovoClick() {
+  clearCard();
+  rebuildCandidateList();
+  lblPosizione->clear();
+  txtCandidato->setFocus();
+}
+
+void TfrmCandidati::cmdSalvaClick() {
+  cmdCalcolaClick();
+  if (text::trim(txtCandidato->text()).isEmpty()) {
+    dialogs().warning(
+        QStringLiteral("Salvataggio scheda non applicabile"),
+        QStringLiteral(
+            "Per salvare la scheda è necessario indicare cognome e nome del candidato."));
+    cmdAnagraficaClick();
+    return;
+  }
+  const QString number = cardNumberText();
+  try {
+    HourGlass wait;
+    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Write);
+    const CandidateRecord record = recordFromCard(cardFields());
+    if (!number.isEmpty()) {
+      const int k = number.toInt();
+      archive.writeAt(k - 1, record);
+      lblPosizione->setText(QString::number(k));
+    } else {
+      lblPosizione->setText(QString::number(archive.append(record)));
+    }
+    archive.close();
+  } catch (const ArchiveError &) {
+    dialogs().message(kArchiveAccessMessage);
+    return;
+  }
+  if (!number.isEmpty())
+    dialogs().information(
+        QStringLiteral("Aggiornamento scheda effettuato con successo"),
+        QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in "
+                       "archivio."));
+  else
+    dialogs().information(QStringLiteral("Salvataggio scheda effettuato con successo"),
+                          QStringLiteral("La scheda corrente è stata inserita in archivio."));
+  rebuildCandidateList();
+}
+
+void TfrmCandidati::imgPrimoClick() {
+  try {
+    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
+    if (archive.count() == 0) {
+      archive.close();
+      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
+      return;
+    }
+    const CandidateRecord record = archive.readAt(0);
+    archive.close();
+    showStoredCard(1, cardFromRecord(record.view()));
+  } catch (const ArchiveError &) {
+    dialogs().message(kArchiveAccessMessage);
+  }
+}
+
+void TfrmCandidati::imgIndietroClick() {
+  try {
+    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
+    const QString number = cardNumberText();
+    if (number == QLatin1String("1"))
+      return;
+    if (archive.count() == 0) {
+      archive.close();
+      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
+      return;
+    }
+    // From an unsaved card the previous card is the first one.
+    const int index = number.isEmpty() ? 0 : number.toInt() - 2;
+    const CandidateRecord record = archive.readAt(index);
+    archive.close();
+    showStoredCard(index + 1, cardFromRecord(record.view()));
+  } catch (const ArchiveError &) {
+    dialogs().message(kArchiveAccessMessage);
+  }
+}
+
+void TfrmCandidati::imgAvantiClick() {
+  try {
+    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
+    // An unsaved card counts as card 0, so the next one is card 1.
+    if (cardNumberText().isEmpty())
+      lblPosizione->setText(QStringLiteral("0"));
+    if (archive.count() == 0) {
+      lblPosizione->clear();
+      archive.close();
+      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
+      return;
+    }
+    const int k = cardNumberText().toInt();
+    if (k >= archive.count())
+      return;
+    const CandidateRecord record = archive.readAt(k);
+    archive.close();
+    showStoredCard(k + 1, cardFromRecord(record.view()));
+  } catch (const ArchiveError &) {
+    dialogs().message(kArchiveAccessMessage);
+  }
+}
+
+void TfrmCandidati::imgUltimoClick() {
+  try {
+    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
+    const int count = archive.count();
+    if (count == 0) {
+      archive.close();
+      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
+      return;
+    }
+    const CandidateRecord record = archive.readAt(count - 1);
+    archive.close();
+    showStoredCard(count, cardFromRecord(record.view()));
+  } catch (const ArchiveError &) {
+    dialogs().message(kArchiveAccessMessage);
+  }
+}
+
+void TfrmCandidati::showStoredCard(int cardNumber, const FieldMap &card) {
+  setCardFields(card);
+  lblPosizione->setText(QString::number(cardNumber));
+}
+
+void TfrmCandidati::lstStudentiClick() {
+  const QModelIndexList selected = lstStudenti->selectionModel()->selectedRows();
+  if (selected.isEmpty())
+    return;
+  loadListLine(selected.first().data().toString());
+}
+
+void TfrmCandidati::loadListLine(const QString &line) {
+  HourGlass wait;
+  try {
+    if (const auto found = findRecordOfLine(archivePath(), line))
+      showStoredCard(found->cardNumber, found->card);
+  } catch (const ArchiveError &) {
+    // A card that cannot be read is simply not shown.
+  }
+}
+
+void TfrmCandidati::cmdEliminaClick() {
+  const QString number = cardNumberText();
+  if (number.isEmpty()) {
+    dialogs().warning(QStringLiteral("Attenzione: operazione non applicabile"),
+                      QStringLiteral("La cancellazione può essere applicata soltanto ad una "
+                                     "scheda già registrata in archivio."));
+    return;
+  }
+  if (!dialogs().question(QStringLiteral("Conferma cancellazione scheda"),
+                          QStringLiteral("Attenzione: si è deciso di eliminare la scheda "
+                                         "corrente. I dati cancellati non potranno essere "
+                                         "recuperati.\r\n\r\nSi vuole proprio eliminare la "
+                                         "scheda corrente?")))
+    return;
+  try {
+    HourGlass wait;
+    removeCard(archivePath(), programFolder() + QStringLiteral("Concorso.tmp"), number);
+  } catch (const ArchiveError &) {
+    dialogs().message(kArchiveAccessMessage);
+    return;
+  }
+  clearCard();
+  lblPosizione->clear();
+  dialogs().information(QStringLiteral("Cancellazione completata con successo"),
+                        QStringLiteral("La scheda è stata rimossa dall'archivio."));
+  rebuildCandidateList();
+  txtCandidato->setFocus();
+}
+
+void TfrmCandidati::cmdAnagraficaClick() {
+  panAnagrafica->setVisible(true);
+  panPunteggio->setVisible(false);
+  txtCandidato->setFocus();
+}
+
+void TfrmCandidati::cmdPunteggioClick() {
+  panPunteggio->setVisible(true);
+  panAnagrafica->setVisible(false);
+  txtTitolo[0]->setFocus();
+}
+
+void TfrmCandidati::cmdEsciClick() { close(); }
+
+void TfrmCandidati::closeEvent(QCloseEvent *event) {
+  event->accept();
+  appWindows().frmAvvio->showWorking();
+  hide();
+}
+
+void TfrmCandidati::clearCard() {
+  panAnagrafica->setVisible(true);
+  panPunteggio->setVisible(false);
+  FieldMap cleared;
+  for (int row = 1; row <= score::kRowCount; ++row)
+    cleared[puntiField(row)] = score::kInitialPoints;
+  cleared[Totale] = score::kInitialTotal;
+  cleared[Punteggio] = score::kInitialScore;
+  setCardFields(cleared);
+  // Emptying the name wrote "Candidato:" into the caption; the idle caption
+  // goes last.
+  setWindowTitle(kCaptionIdle);
 }

@@ -1,13 +1,163 @@
 #pragma once
 
+#include "candidates/ScoreSheet.h"
 #include "common/FullScreenWindow.h"
+#include "storage/CandidateRecord.h"
 
-// The candidate card window.
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
+#include <array>
+
+class PictureButton;
+
+// The candidate card window: one card of a competition at a time (personal
+// data or score sheet), the list of every candidate of the competition, and
+// the commands to add, save, browse, pick and delete cards. Everything a
+// card holds lives in the controls below; nothing is copied elsewhere.
 class TfrmCandidati : public FullScreenWindow {
   Q_OBJECT
 public:
   explicit TfrmCandidati(QWidget *parent = nullptr);
 
-  QLabel *lblFile;
-  QLabel *panConcorso;
+  // Hidden state, set by the windows that open or serve this one.
+  QLabel *lblFile;         // full path of the open archive
+  QLabel *lblCartella;     // folder associated with the card
+  QLabel *lblCartellaDesc; // description of that folder
+
+  // Top row.
+  QGroupBox *grpControlli;
+  PictureButton *cmdNuovo;
+  PictureButton *cmdSalva;
+  PictureButton *cmdRicerca;
+  QGroupBox *grpAssocia;
+  PictureButton *cmdAssocia;
+  QGroupBox *grpWord;
+  PictureButton *cmdWord;
+  QGroupBox *grpExcel;
+  PictureButton *cmdExcel;
+  QGroupBox *grpFrecce;
+  PictureButton *imgPrimo;
+  PictureButton *imgIndietro;
+  QLabel *lblPosizione; // card number of the card on screen; empty when unsaved
+  PictureButton *imgAvanti;
+  PictureButton *imgUltimo;
+  QGroupBox *grpAnagrafica;
+  PictureButton *cmdAnagrafica;
+  QGroupBox *grpPunteggio;
+  PictureButton *cmdPunteggio;
+  QGroupBox *grpGuida;
+  PictureButton *cmdGuida;
+  QGroupBox *grpElimina;
+  PictureButton *cmdElimina;
+  QGroupBox *grpEsci;
+  PictureButton *cmdEsci;
+
+  // The candidates of the competition.
+  QGroupBox *grpStudenti;
+  QLabel *imgStudenti;
+  QLabel *panTitolo;
+  QLabel *panIstruzioni01;
+  QListView *lstStudenti;
+  QStringListModel *lstStudentiLines;
+
+  // Personal data.
+  QFrame *panAnagrafica;
+  QLabel *panConcorso; // competition name
+  QLabel *icoAnagrafica;
+  QLineEdit *txtCandidato;
+  QLineEdit *txtCodFisc;
+  PictureButton *btnCodFisc;
+  QLineEdit *txtLuogoNasc;
+  QLineEdit *txtDataNasc;
+  QComboBox *txtSesso;
+  QLineEdit *txtIndirizzo;
+  QLineEdit *txtCap;
+  QLineEdit *txtCitta;
+  QComboBox *txtProv;
+  QLineEdit *txtTelCasa;
+  QLineEdit *txtCellulare;
+  QLineEdit *txtEmail;
+  PictureButton *btnEmail;
+  QFrame *panDocumento;
+  QLabel *icoPatente;
+  QLineEdit *txtTipoDoc;
+  QLineEdit *txtNumDoc;
+  QLineEdit *txtEnteDoc;
+  QLineEdit *txtRilDoc;
+  QLineEdit *txtScaDoc;
+  QFrame *panCivile;
+  QLineEdit *txtCittadinanza;
+  QLineEdit *txtCivile;
+  QLineEdit *txtFamiliari;
+  QLabel *icoLaurea;
+  QLineEdit *txtStudio;
+  QLineEdit *txtCondanne;
+  QLineEdit *txtPreferenze;
+  QLineEdit *txtNoteGra;
+  QLineEdit *txtAnnotazioni;
+  QComboBox *txtEsito;
+
+  // Score sheet. Rows are 1 to 19: txtTitolo[0] is txtTitolo01.
+  QFrame *panPunteggio;
+  QLabel *panProve;
+  QLabel *panPunti;
+  std::array<QLineEdit *, score::kRowCount> txtTitolo;
+  std::array<QLineEdit *, score::kRowCount> txtPunti;
+  QLabel *titPunteggio;
+  QLabel *lblTotale;    // total as a number text
+  QLabel *lblPunteggio; // hidden: total as the ten-character score text
+  QPushButton *cmdCalcola;
+
+  // The card on screen as field texts, and back (search, export, folder).
+  FieldMap cardFields() const;
+  void setCardFields(const FieldMap &card);
+  // Shows a stored card: its fields and its card number.
+  void showStoredCard(int cardNumber, const FieldMap &card);
+  // Loads the record whose list entry is line; the last match in file
+  // order wins. Silent when nothing matches or the archive cannot be read.
+  void loadListLine(const QString &line);
+
+  void FormShow();
+  void cmdNuovoClick();
+  void cmdSalvaClick();
+  void imgPrimoClick();
+  void imgIndietroClick();
+  void imgAvantiClick();
+  void imgUltimoClick();
+  void lstStudentiClick();
+  void cmdEliminaClick();
+  void cmdAnagraficaClick();
+  void cmdPunteggioClick();
+  void cmdCalcolaClick();
+  void cmdEsciClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void buildTopRow();
+  void buildCandidateList();
+  void buildPersonalData();
+  void buildScoreSheet();
+  void buildFieldTable();
+
+  void clearCard();
+  void rebuildCandidateList();
+  QString archivePath() const;
+  QString cardNumberText() const;
+  // Applies the rules of a typed key to the points field of row (1-19);
+  // true when the key was dealt with and must not reach the field.
+  bool pointsKeyPress(int row, const QString &typed);
+  // Hint strip emptied while the mouse moves over widget.
+  void clearsHint(QWidget *widget);
+
+  // The control each record field is read from and written to.
+  std::array<QWidget *, kFieldCount> fieldControls_{};
+  QList<QObject *> hintClearers_;
 };

@@ -1,0 +1,221 @@
+// The personal-data half of the card: 26 fields with their labels, the
+// drop-down lists, the keyboard rules and the colours of the focused field.
+#include "candidates/ChoiceLists.h"
+#include "candidates/TfrmCandidati.h"
+#include "common/FieldBehaviour.h"
+#include "common/PictureButton.h"
+#include "common/Text.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+
+QFont verdana(bool bold) {
+  QFont f(QStringLiteral("Verdana"), 8);
+  f.setBold(bold);
+  return f;
+}
+
+QFrame *framedPanel(const char *name, QRect where, QWidget *parent) {
+  auto *p = new QFrame(parent);
+  p->setObjectName(QLatin1String(name));
+  p->setGeometry(where);
+  p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  p->setAutoFillBackground(true);
+  QPalette white = p->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  p->setPalette(white);
+  return p;
+}
+
+void fieldLabel(const QString &caption, QPoint fieldAt, QWidget *parent) {
+  auto *l = new QLabel(caption, parent);
+  l->setFont(verdana(false));
+  l->setGeometry(fieldAt.x(), fieldAt.y() - 17, 300, 16);
+  l->adjustSize();
+}
+
+QLineEdit *edit(const char *name, const QString &caption, int capacity, QRect where,
+                QWidget *parent) {
+  fieldLabel(caption, where.topLeft(), parent);
+  auto *e = new QLineEdit(parent);
+  e->setObjectName(QLatin1String(name));
+  e->setGeometry(where);
+  e->setMaxLength(capacity);
+  e->setFont(verdana(true));
+  installFocusColours(e, kMoneyGreen);
+  refuseNonCp1252(e);
+  return e;
+}
+
+// Lower-case a-z typed into a drop-down arrive as capitals; accented letters
+// and pasted text are left as they are.
+class TypedCapitals : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const QString typed = key->text();
+    if (typed.size() != 1 || typed[0] < u'a' || typed[0] > u'z')
+      return false;
+    QKeyEvent capital(QEvent::KeyPress, key->key(), key->modifiers(), text::upper(typed),
+                      key->isAutoRepeat(), key->count());
+    QCoreApplication::sendEvent(watched, &capital);
+    return true;
+  }
+};
+
+QComboBox *dropDown(const char *name, const QString &caption, int capacity,
+                    const QStringList &choices, QRect where, QWidget *parent) {
+  fieldLabel(caption, where.topLeft(), parent);
+  auto *c = new QComboBox(parent);
+  c->setObjectName(QLatin1String(name));
+  c->setGeometry(where);
+  c->setEditable(true);
+  c->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed stays as typed: no completion from the list.
+  c->setCompleter(nullptr);
+  c->setMaxVisibleItems(16);
+  c->addItems(choices);
+  c->lineEdit()->setMaxLength(capacity);
+  c->setFont(verdana(true));
+  c->setEditText({});
+  installFocusColours(c, kMoneyGreen);
+  refuseNonCp1252(c->lineEdit());
+  c->installEventFilter(new TypedCapitals(c));
+  return c;
+}
+
+QLabel *picture(const char *name, const char *file, QRect where, QWidget *parent) {
+  auto *l = new QLabel(parent);
+  l->setObjectName(QLatin1String(name));
+  l->setGeometry(where);
+  l->setPixmap(QIcon(QStringLiteral(":/pictures/") + QLatin1String(file)).pixmap(where.size()));
+  return l;
+}
+
+} // namespace
+
+void TfrmCandidati::buildPersonalData() {
+  panAnagrafica = framedPanel("panAnagrafica", QRect(395, 76, 586, 577), grpContainer);
+  panAnagrafica->setFrameStyle(QFrame::Box | QFrame::Raised);
+  panAnagrafica->setLineWidth(1);
+  panAnagrafica->setMidLineWidth(1);
+  clearsHint(panAnagrafica);
+  QWidget *p = panAnagrafica;
+
+  panConcorso = new QLabel(QStringLiteral("Concorso"), p);
+  panConcorso->setObjectName(QStringLiteral("panConcorso"));
+  panConcorso->setGeometry(4, 4, 578, 26);
+  panConcorso->setAlignment(Qt::AlignCenter);
+  panConcorso->setStyleSheet(QStringLiteral("QLabel { color: white; background: #000080; }"));
+  QFont titleFont(QStringLiteral("Verdana"), 10);
+  titleFont.setBold(true);
+  panConcorso->setFont(titleFont);
+
+  icoAnagrafica = picture("icoAnagrafica", "card_ico_anagrafica.svg", QRect(8, 44, 40, 80), p);
+
+  txtCandidato = edit("txtCandidato", QStringLiteral("Cognome e nome candidato:"), 50,
+                      QRect(56, 56, 300, 22), p);
+  txtCodFisc =
+      edit("txtCodFisc", QStringLiteral("Codice fiscale:"), 16, QRect(364, 56, 172, 22), p);
+  btnCodFisc =
+      new PictureButton(QStringLiteral("btnCodFisc"), QStringLiteral(":/pictures/card_codfisc.svg"),
+                        QSize(34, 24), {}, p);
+  btnCodFisc->move(542, 55);
+
+  txtLuogoNasc =
+      edit("txtLuogoNasc", QStringLiteral("Luogo di nascita:"), 50, QRect(56, 108, 250, 22), p);
+  txtDataNasc =
+      edit("txtDataNasc", QStringLiteral("Data di nascita:"), 30, QRect(312, 108, 150, 22), p);
+  txtSesso =
+      dropDown("txtSesso", QStringLiteral("Sesso:"), 1, kSexChoices, QRect(468, 108, 110, 22), p);
+
+  txtIndirizzo = edit("txtIndirizzo", QStringLiteral("Indirizzo di residenza:"), 250,
+                      QRect(8, 160, 250, 22), p);
+  txtCap = edit("txtCap", QStringLiteral("CAP:"), 12, QRect(264, 160, 72, 22), p);
+  txtCitta = edit("txtCitta", QStringLiteral("Città:"), 50, QRect(342, 160, 170, 22), p);
+  txtProv =
+      dropDown("txtProv", QStringLiteral("Prov."), 2, kProvinceChoices, QRect(518, 160, 60, 22), p);
+
+  txtTelCasa = edit("txtTelCasa", QStringLiteral("Tel casa:"), 30, QRect(8, 212, 140, 22), p);
+  txtCellulare =
+      edit("txtCellulare", QStringLiteral("Cellulare:"), 30, QRect(154, 212, 140, 22), p);
+  txtEmail = edit("txtEmail", QStringLiteral("E-mail:"), 50, QRect(300, 212, 236, 22), p);
+  btnEmail = new PictureButton(QStringLiteral("btnEmail"),
+                               QStringLiteral(":/pictures/card_email.svg"), QSize(34, 24), {}, p);
+  btnEmail->move(542, 211);
+
+  panDocumento = framedPanel("panDocumento", QRect(8, 244, 282, 150), p);
+  clearsHint(panDocumento);
+  QWidget *d = panDocumento;
+  icoPatente = picture("icoPatente", "card_ico_patente.svg", QRect(6, 8, 32, 32), d);
+  txtTipoDoc = edit("txtTipoDoc", QStringLiteral("Tipo documento:"), 50, QRect(44, 22, 140, 22), d);
+  txtNumDoc = edit("txtNumDoc", QStringLiteral("Numero:"), 50, QRect(190, 22, 84, 22), d);
+  txtEnteDoc =
+      edit("txtEnteDoc", QStringLiteral("Ente di rilascio:"), 120, QRect(6, 70, 268, 22), d);
+  txtRilDoc = edit("txtRilDoc", QStringLiteral("Data di rilascio:"), 30, QRect(6, 118, 130, 22), d);
+  txtScaDoc =
+      edit("txtScaDoc", QStringLiteral("Data di scadenza:"), 30, QRect(144, 118, 130, 22), d);
+
+  panCivile = framedPanel("panCivile", QRect(296, 244, 282, 150), p);
+  clearsHint(panCivile);
+  QWidget *c = panCivile;
+  txtCittadinanza =
+      edit("txtCittadinanza", QStringLiteral("Cittadinanza:"), 50, QRect(6, 22, 268, 22), c);
+  txtCivile = edit("txtCivile", QStringLiteral("Stato civile:"), 50, QRect(6, 70, 268, 22), c);
+  txtFamiliari =
+      edit("txtFamiliari", QStringLiteral("Familiari a carico:"), 250, QRect(6, 118, 268, 22), c);
+
+  icoLaurea = picture("icoLaurea", "card_ico_laurea.svg", QRect(8, 408, 40, 40), p);
+  txtStudio =
+      edit("txtStudio", QStringLiteral("Titolo di studio:"), 120, QRect(56, 424, 256, 22), p);
+  txtCondanne =
+      edit("txtCondanne", QStringLiteral("Condanne penali:"), 120, QRect(318, 424, 260, 22), p);
+
+  txtPreferenze =
+      edit("txtPreferenze", QStringLiteral("Titoli preferenziali:"), 50, QRect(8, 476, 282, 22), p);
+  txtNoteGra =
+      edit("txtNoteGra", QStringLiteral("Note per graduatoria:"), 50, QRect(296, 476, 282, 22), p);
+
+  txtAnnotazioni =
+      edit("txtAnnotazioni", QStringLiteral("Annotazioni:"), 250, QRect(8, 528, 380, 22), p);
+  txtEsito = dropDown("txtEsito", QStringLiteral("Esito concorsuale:"), 30, kOutcomeChoices,
+                      QRect(396, 528, 182, 22), p);
+
+  setHint(btnCodFisc, QStringLiteral(" Controlla il codice fiscale."));
+  setHint(btnEmail, QStringLiteral(" Invia un messaggio e-mail all'indirizzo indicato."));
+
+  // Tab and Enter both walk the fields in this order; Enter in the last
+  // field goes back to the first.
+  const std::array<QWidget *, 26> order = {
+      txtCandidato,   txtCodFisc,   txtLuogoNasc, txtDataNasc, txtSesso,      txtIndirizzo,
+      txtCap,         txtCitta,     txtProv,      txtTelCasa,  txtCellulare,  txtEmail,
+      txtTipoDoc,     txtNumDoc,    txtEnteDoc,   txtRilDoc,   txtScaDoc,     txtCittadinanza,
+      txtCivile,      txtFamiliari, txtStudio,    txtCondanne, txtPreferenze, txtNoteGra,
+      txtAnnotazioni, txtEsito};
+  for (size_t i = 0; i < order.size(); ++i) {
+    QWidget *next = order[(i + 1) % order.size()];
+    setEnterNext(order[i], next);
+    if (i + 1 < order.size())
+      setTabOrder(order[i], next);
+  }
+  btnCodFisc->setFocusPolicy(Qt::NoFocus);
+  btnEmail->setFocusPolicy(Qt::NoFocus);
+
+  connect(txtCandidato, &QLineEdit::textChanged, this, [this](const QString &name) {
+    setWindowTitle(QStringLiteral("  - Candidato: ") + text::trim(name));
+  });
+  // The codice fiscale is always shown in capitals; the caret stays put.
+  connect(txtCodFisc, &QLineEdit::textChanged, this, [this](const QString &code) {
+    const QString capitals = text::upper(code);
+    if (code.isEmpty() || capitals == code)
+      return;
+    const int caret = txtCodFisc->cursorPosition();
+    txtCodFisc->setText(capitals);
+    txtCodFisc->setCursorPosition(caret);
+  });
+}

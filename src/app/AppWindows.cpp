@@ -1,6 +1,8 @@
 #include "app/AppWindows.h"
 
 #include "app/TfrmAvvio.h"
+#include "app/TfrmInfo.h"
+#include "app/TfrmSplash.h"
 #include "candidates/TfrmCandidati.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
@@ -17,6 +19,8 @@ AppWindows &appWindows() {
 void createWindows() {
   AppWindows &w = appWindows();
   w.frmAvvio = new TfrmAvvio;
+  w.frmInfo = new TfrmInfo;
+  w.frmSplash = new TfrmSplash;
   w.frmCrea = new TfrmCrea;
   w.frmAccedi = new TfrmAccedi;
   w.frmCandidati = new TfrmCandidati;
@@ -25,6 +29,8 @@ void createWindows() {
 void destroyWindows() {
   AppWindows &w = appWindows();
   delete w.frmAvvio;
+  delete w.frmInfo;
+  delete w.frmSplash;
   delete w.frmCrea;
   delete w.frmAccedi;
   delete w.frmCandidati;

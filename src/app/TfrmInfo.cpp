@@ -1,0 +1,126 @@
+#include "app/TfrmInfo.h"
+
+#include "app/Maker.h"
+#include "common/ClickAction.h"
+#include "common/DialogWindow.h"
+#include "common/Dialogs.h"
+#include "common/HourGlass.h"
+#include "common/PictureButton.h"
+#include "common/Shell.h"
+
+#include <QEvent>
+#include <QIcon>
+
+namespace {
+
+const QColor kNavy(0, 0, 128);
+const QColor kRed(255, 0, 0);
+
+void setTextColour(QLabel *label, const QColor &colour) {
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, colour);
+  label->setPalette(p);
+}
+
+} // namespace
+
+TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmInfo"));
+  setWindowTitle(QStringLiteral(" "));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setModal(true);
+  setFixedSize(420, 300);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, kNavy);
+  setPalette(white);
+  setMouseTracking(true);
+
+  imgAutore = new QLabel(this);
+  imgAutore->setObjectName(QStringLiteral("imgAutore"));
+  imgAutore->setPixmap(QIcon(QStringLiteral(":/pictures/info_autore.svg")).pixmap(420, 96));
+  imgAutore->setGeometry(0, 0, 420, 96);
+
+  auto text = [this](const char *name, const QString &caption, QRect where, int points, bool bold) {
+    auto *l = new QLabel(caption, this);
+    l->setObjectName(QLatin1String(name));
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(points);
+    f.setBold(bold);
+    l->setFont(f);
+    l->setGeometry(where);
+    return l;
+  };
+  lblProgramma =
+      text("lblProgramma", QStringLiteral("Selvano - graduatorie concorsuali e archivio candidati"),
+           QRect(24, 108, 380, 20), 9, true);
+  lblVersione =
+      text("lblVersione", QStringLiteral("Versione 1.0"), QRect(24, 130, 380, 18), 8, false);
+  lblAutore = text("lblAutore", kMakerNotice, QRect(24, 150, 380, 18), 8, false);
+
+  imgEmail =
+      new PictureButton(QStringLiteral("imgEmail"), QStringLiteral(":/pictures/info_email.svg"),
+                        QSize(32, 32), {}, this);
+  imgEmail->move(24, 184);
+  lblEmail = text("lblEmail", QStringLiteral("Invia e-mail"), QRect(66, 190, 200, 20), 9, true);
+
+  imgWeb = new PictureButton(QStringLiteral("imgWeb"), QStringLiteral(":/pictures/info_web.svg"),
+                             QSize(32, 32), {}, this);
+  imgWeb->move(24, 224);
+  lblWeb = text("lblWeb", QStringLiteral("Visita sito Internet"), QRect(66, 230, 200, 20), 9, true);
+
+  for (QLabel *link : {lblEmail, lblWeb}) {
+    link->setCursor(Qt::PointingHandCursor);
+    link->adjustSize();
+  }
+  for (QWidget *part : std::initializer_list<QWidget *>{imgEmail, lblEmail, imgWeb, lblWeb})
+    part->installEventFilter(this);
+  highlight(nullptr);
+
+  connect(imgEmail, &PictureButton::clicked, this, [this] { lblEmailClick(); });
+  onClick(lblEmail, [this] { lblEmailClick(); });
+  connect(imgWeb, &PictureButton::clicked, this, [this] { lblWebClick(); });
+  onClick(lblWeb, [this] { lblWebClick(); });
+
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setGeometry(316, 256, 84, 28);
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfrmInfo::highlight(QLabel *link) {
+  setTextColour(lblEmail, link == lblEmail ? kRed : kNavy);
+  setTextColour(lblWeb, link == lblWeb ? kRed : kNavy);
+}
+
+bool TfrmInfo::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::Enter) {
+    if (watched == imgEmail || watched == lblEmail)
+      highlight(lblEmail);
+    else if (watched == imgWeb || watched == lblWeb)
+      highlight(lblWeb);
+  } else if (event->type() == QEvent::Leave) {
+    highlight(nullptr);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfrmInfo::lblEmailClick() {
+  QString address;
+  {
+    HourGlass wait;
+    address = makerMailto();
+  }
+  if (!shell().open(address))
+    dialogs().message(QStringLiteral("Invio e-mail non riuscito."));
+}
+
+void TfrmInfo::lblWebClick() { openMakerWebSite(); }
+
+void TfrmInfo::showEvent(QShowEvent *event) {
+  QDialog::showEvent(event);
+  centreOnDesktop(this);
+}

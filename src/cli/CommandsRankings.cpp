@@ -1,0 +1,141 @@
+// Commands on rankings, the candidate search and printed lists.
+#include "cli/Cli.h"
+#include "cli/Json.h"
+#include "rankings/CandidateSearch.h"
+#include "rankings/PainterCanvas.h"
+#include "rankings/RankingLines.h"
+#include "storage/ArchiveFile.h"
+
+#include <QDateTime>
+#include <QPdfWriter>
+
+namespace cli {
+namespace {
+
+// The options of the search criteria, in the order of the criteria.
+const std::array<QLatin1StringView, search::kCriteriaCount> kCriteriaOptions = {
+    QLatin1StringView("--candidato"),    QLatin1StringView("--citta"),
+    QLatin1StringView("--codfisc"),      QLatin1StringView("--numdoc"),
+    QLatin1StringView("--cittadinanza"), QLatin1StringView("--studio"),
+    QLatin1StringView("--preferenze"),   QLatin1StringView("--annotazioni"),
+    QLatin1StringView("--esito")};
+
+// Everything a command line of these commands can say.
+struct Request {
+  QString name;
+  std::optional<ranking::Order> order;
+  bool search = false;
+  search::Criteria criteria;
+  QString pdf;
+};
+
+QString valueAfter(const QStringList &args, qsizetype &i) {
+  if (i + 1 >= args.size())
+    throw UsageError(QStringLiteral("Manca il valore di %1.").arg(args[i]).toStdString());
+  return args[++i];
+}
+
+ranking::Order orderNamed(const QString &by) {
+  if (by == QLatin1String("score"))
+    return ranking::Order::ByScore;
+  if (by == QLatin1String("name"))
+    return ranking::Order::ByName;
+  throw UsageError(QStringLiteral("--by vuole score oppure name, non %1.").arg(by).toStdString());
+}
+
+// Reads NAME and the options; options a command does not accept are
+// refused by the command.
+Request parse(const QStringList &args) {
+  if (args.isEmpty() || args[0].startsWith(QLatin1String("--")))
+    throw UsageError("Manca il nome del concorso.");
+  Request r;
+  r.name = args[0];
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString &a = args[i];
+    const auto criterion = std::find(kCriteriaOptions.begin(), kCriteriaOptions.end(), a);
+    if (criterion != kCriteriaOptions.end())
+      r.criteria[criterion - kCriteriaOptions.begin()] = valueAfter(args, i);
+    else if (a == QLatin1String("--by"))
+      r.order = orderNamed(valueAfter(args, i));
+    else if (a == QLatin1String("--search"))
+      r.search = true;
+    else if (a == QLatin1String("--pdf"))
+      r.pdf = valueAfter(args, i);
+    else
+      throw UsageError(QStringLiteral("Argomento sconosciuto: %1").arg(a).toStdString());
+  }
+  return r;
+}
+
+bool hasCriteria(const Request &r) {
+  return std::any_of(r.criteria.begin(), r.criteria.end(),
+                     [](const QString &c) { return !c.isEmpty(); });
+}
+
+int printLines(Context &c, const QStringList &lines, const std::optional<QString> &error) {
+  if (error) {
+    c.err << terminalText(kArchiveAccessMessage) << '\n' << *error << '\n';
+    return NoAccess;
+  }
+  for (const QString &line : lines)
+    c.out << line << '\n';
+  return Done;
+}
+
+const CliCommand rankingCommand("ranking", "ranking NOME --by score|name", [](Context &c) {
+  const Request r = parse(c.args);
+  if (!r.order || r.search || hasCriteria(r) || !r.pdf.isEmpty())
+    throw UsageError("Il comando ranking vuole soltanto --by score oppure --by name.");
+  const ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+  return printLines(c, loaded.lines, loaded.error);
+});
+
+const CliCommand searchCommand(
+    "search",
+    "search NOME [--candidato T] [--citta T] [--codfisc T] [--numdoc T] [--cittadinanza T] "
+    "[--studio T] [--preferenze T] [--annotazioni T] [--esito T]",
+    [](Context &c) {
+      const Request r = parse(c.args);
+      if (r.order || r.search || !r.pdf.isEmpty())
+        throw UsageError("Il comando search accetta soltanto i criteri di ricerca.");
+      const search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+      return printLines(c, result.lines, result.error);
+    });
+
+const CliCommand printCommand(
+    "print", "print NOME (--by score|name | --search [criteri]) --pdf FILE", [](Context &c) -> int {
+      const Request r = parse(c.args);
+      if (r.pdf.isEmpty())
+        throw UsageError("Manca --pdf FILE.");
+      if (r.order.has_value() == r.search || (r.order && hasCriteria(r)))
+        throw UsageError("Indicare --by score, --by name oppure --search con i criteri.");
+
+      PrintedList list;
+      std::optional<QString> error;
+      if (r.search) {
+        search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+        list = {QStringLiteral("Candidati ") + r.name, kHeadingA, std::move(result.lines)};
+        error = result.error;
+      } else {
+        ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+        list = {QStringLiteral("Graduatoria ") + r.name,
+                *r.order == ranking::Order::ByName ? kHeadingA : kHeadingB,
+                std::move(loaded.lines)};
+        error = loaded.error;
+      }
+      if (error)
+        return printLines(c, {}, error);
+      if (list.lines.isEmpty()) {
+        c.err << "Operazione di stampa non applicabile: la lista non contiene nessuna voce.\n";
+        return Invalid;
+      }
+      QPdfWriter writer(r.pdf);
+      writer.setResolution(600);
+      writer.setCreator(QStringLiteral("Selvano"));
+      writer.setTitle(list.title);
+      printList(writer, list, QDateTime::currentDateTime());
+      return Done;
+    });
+
+} // namespace
+} // namespace cli

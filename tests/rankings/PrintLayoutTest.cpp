@@ -1,0 +1,139 @@
+#include "rankings/PrintLayout.h"
+#include "TempFolder.h"
+#include "rankings/PainterCanvas.h"
+
+#include <QLocale>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what the layout draws.
+class RecordingCanvas : public PrintCanvas {
+public:
+  struct Text {
+    int page, points;
+    bool bold;
+    int x, y;
+    QString line;
+  };
+  RecordingCanvas(int dpi, int height) : dpi_(dpi), height_(height) {}
+  void setFont(int pointSize, bool bold) override {
+    points_ = pointSize;
+    bold_ = bold;
+  }
+  void text(int x, int y, const QString &line) override {
+    texts.push_back({page_, points_, bold_, x, y, line});
+  }
+  int pageHeight() const override { return height_; }
+  int verticalDpi() const override { return dpi_; }
+  void newPage() override { ++page_; }
+  int pages() const { return page_ + 1; }
+
+  std::vector<Text> texts;
+
+private:
+  int dpi_, height_, page_ = 0, points_ = 0;
+  bool bold_ = false;
+};
+
+const QDateTime kWhen(QDate(2024, 3, 5), QTime(9, 7, 5));
+
+PrintedList listOf(int count) {
+  PrintedList list{"Graduatoria Concorso 2024", kHeadingB, {}};
+  for (int i = 1; i <= count; ++i)
+    list.lines << QStringLiteral("%1  CANDIDATO %2").arg(i, 10, 10, QChar('0')).arg(i);
+  return list;
+}
+
+QString squeezed(QString s) { return s.replace(QRegularExpression("\\s+"), " ").trimmed(); }
+
+} // namespace
+
+TEST(PrintLayout, CharacterHeights) {
+  EXPECT_EQ(characterHeight(14, 600), 117);
+  EXPECT_EQ(characterHeight(12, 600), 100);
+  EXPECT_EQ(characterHeight(8, 600), 67);
+  EXPECT_EQ(characterHeight(8, 300), 33);
+}
+
+TEST(PrintLayout, WorkedExampleAt600Dpi) {
+  // Lines at 769, 903, 1037; the next would be at 1171, which reaches
+  // 1300 - 201, so it opens a new page at 134.
+  RecordingCanvas canvas(600, 1300);
+  layOutList(canvas, listOf(5), kWhen);
+  using T = RecordingCanvas::Text;
+  const std::vector<T> expected = {
+      {0, 14, false, 150, 234, "--------------"},
+      {0, 12, false, 150, 334, "Graduatoria Concorso 2024"},
+      {0, 14, false, 150, 434, "--------------"},
+      {0, 8, true, 150, 635, kHeadingB},
+      {0, 8, false, 150, 769, "0000000001  CANDIDATO 1"},
+      {0, 8, false, 150, 903, "0000000002  CANDIDATO 2"},
+      {0, 8, false, 150, 1037, "0000000003  CANDIDATO 3"},
+      {1, 8, false, 150, 134, "0000000004  CANDIDATO 4"},
+      {1, 8, false, 150, 268, "0000000005  CANDIDATO 5"},
+      {1, 8, false, 150, 452, "____________________"},
+      {1, 8, false, 150, 552, printStamp(kWhen)},
+  };
+  ASSERT_EQ(canvas.texts.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const T &a = canvas.texts[i], &e = expected[i];
+    EXPECT_EQ(std::tie(a.page, a.points, a.bold, a.x, a.y, a.line),
+              std::tie(e.page, e.points, e.bold, e.x, e.y, e.line))
+        << "text " << i << ": " << a.line.toStdString();
+  }
+}
+
+TEST(PrintLayout, LineReachingTheLimitExactlyMovesToANewPage) {
+  // 769 + 134 = 903 = 1104 - 201: the second line opens page 2.
+  RecordingCanvas canvas(600, 1104);
+  layOutList(canvas, listOf(2), kWhen);
+  EXPECT_EQ(canvas.texts[5].page, 1);
+  EXPECT_EQ(canvas.texts[5].y, 134);
+}
+
+TEST(PrintLayout, StampWritesDateAndTimeTheLocaleWay) {
+  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+  EXPECT_EQ(printStamp(kWhen), "Stampa eseguita in data 05/03/2024 alle ore 09:07:05");
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(printStamp(kWhen), "Stampa eseguita in data 05.03.2024 alle ore 09:07:05");
+  QLocale::setDefault(QLocale::system());
+}
+
+TEST(PrintLayout, PdfHoldsEveryTextAndBreaksPagesLikeTheLayout) {
+  TempFolder folder;
+  const PrintedList list = listOf(80);
+  const QString pdf = folder.file("stampa.pdf");
+  {
+    QPdfWriter writer(pdf);
+    writer.setResolution(600);
+    printList(writer, list, kWhen);
+  }
+  QProcess extract;
+  extract.start("pdftotext", {"-layout", pdf, "-"});
+  ASSERT_TRUE(extract.waitForFinished(30000));
+  const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+  const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
+
+  // The same device measured by the recording canvas gives the page count.
+  QPdfWriter measure(folder.file("misura.pdf"));
+  measure.setResolution(600);
+  measure.setPageOrientation(QPageLayout::Landscape);
+  RecordingCanvas canvas(measure.logicalDpiY(), measure.height());
+  layOutList(canvas, list, kWhen);
+  ASSERT_GT(canvas.pages(), 1);
+  EXPECT_EQ(pages.size(), canvas.pages());
+
+  const QString all = squeezed(text);
+  EXPECT_TRUE(pages[0].contains("--------------"));
+  EXPECT_TRUE(pages[0].contains("Graduatoria Concorso 2024"));
+  EXPECT_TRUE(all.contains(squeezed(kHeadingB)));
+  EXPECT_EQ(text.count("COGNOME E NOME"), 1); // headings on the first page only
+  for (const QString &line : list.lines)
+    EXPECT_TRUE(all.contains(squeezed(line))) << line.toStdString();
+  EXPECT_TRUE(pages.last().contains("____________________"));
+  EXPECT_TRUE(pages.last().contains(printStamp(kWhen)));
+}

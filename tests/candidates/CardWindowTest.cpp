@@ -1,6 +1,8 @@
 #include "ArchiveBytes.h"
 #include "FaultyFileIo.h"
-#include "WindowsFixture.h"
+#include "TempFolder.h"
+#include "TestDialogs.h"
+#include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
 #include "candidates/TfrmCandidati.h"
 #include "common/PictureButton.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -17,6 +20,12 @@ const QColor kYellow(255, 255, 0);
 const QColor kGreen(192, 220, 192);
 
 void click(PictureButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// Types any characters, also those no key of the test keyboard has.
+void typeText(QWidget *field, const QString &text) {
+  for (QChar c : text)
+    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 // The text a record holds at a field offset: the length byte, then the text.
 QByteArray storedAt(const QByteArray &record, int offset) {
@@ -43,9 +52,24 @@ QString line(const QString &name, const QString &total) {
 
 } // namespace
 
-class CardWindow : public WindowsFixture {
+// The card window and the start screen it returns to, over a fresh program
+// folder, with the message boxes recorded.
+class CardWindow : public ::testing::Test {
 protected:
-  TfrmCandidati *w = windows.frmCandidati;
+  CardWindow() {
+    windows.frmAvvio = new TfrmAvvio;
+    windows.frmCandidati = w = new TfrmCandidati;
+  }
+  ~CardWindow() override {
+    delete windows.frmCandidati;
+    delete windows.frmAvvio;
+    windows = AppWindows{};
+  }
+
+  TempFolder folder;
+  TestDialogs dialogs;
+  AppWindows &windows = appWindows();
+  TfrmCandidati *w;
 
   // Opens the window on the archive "Bando.gra" holding these records.
   void open(const QByteArray &records = {}) {
@@ -137,7 +161,7 @@ TEST_F(CardWindow, TypedLettersBecomeCapitalsWhereTheCardWantsThem) {
   EXPECT_EQ(w->txtSesso->currentText(), "M");
   QTest::keyClicks(w->txtProv, "rmx");
   EXPECT_EQ(w->txtProv->currentText(), "RM");
-  QTest::keyClicks(w->txtEsito, "ammesso è");
+  typeText(w->txtEsito, QString::fromUtf8("ammesso è"));
   EXPECT_EQ(w->txtEsito->currentText(), "AMMESSO è");
   w->txtEsito->lineEdit()->clear();
   w->txtEsito->lineEdit()->insert("pasted"); // only typed keys are changed
@@ -153,9 +177,9 @@ TEST_F(CardWindow, TypedLettersBecomeCapitalsWhereTheCardWantsThem) {
   // Other fields keep what is typed, and nothing outside Windows-1252 gets in.
   QTest::keyClicks(w->txtCitta, "roma");
   EXPECT_EQ(w->txtCitta->text(), "roma");
-  QTest::keyClicks(w->txtCandidato, QString::fromUtf8("Łu€"));
+  typeText(w->txtCandidato, QString::fromUtf8("Łu€"));
   EXPECT_EQ(w->txtCandidato->text(), QString::fromUtf8("u€"));
-  QTest::keyClicks(w->txtTitolo[0], QString::fromUtf8("a中b"));
+  typeText(w->txtTitolo[0], QString::fromUtf8("a中b"));
   EXPECT_EQ(w->txtTitolo[0]->text(), "ab");
 }
 
@@ -174,6 +198,7 @@ TEST_F(CardWindow, EnterWalksTheFieldsAndWrapsAround) {
     EXPECT_EQ(focusName(), next);
   }
   // Tab goes the same way.
+  w->txtEmail->setFocus();
   QTest::keyClick(w->txtEmail, Qt::Key_Tab);
   EXPECT_EQ(focusName(), "txtTipoDoc");
 
@@ -183,6 +208,7 @@ TEST_F(CardWindow, EnterWalksTheFieldsAndWrapsAround) {
   EXPECT_EQ(focusName(), "txtPunti01");
   QTest::keyClick(w->txtPunti[0], Qt::Key_Return);
   EXPECT_EQ(focusName(), "txtTitolo02");
+  w->txtTitolo[1]->setFocus();
   QTest::keyClick(w->txtTitolo[1], Qt::Key_Tab);
   EXPECT_EQ(focusName(), "txtPunti02");
   w->txtPunti[18]->setFocus();
@@ -463,13 +489,26 @@ TEST_F(CardWindow, DeletingThatFailsKeepsTheArchiveAndTheCard) {
   const QByteArray before = recordOf("UNO", "1") + recordOf("DUE", "2");
   open(before);
   click(w->imgUltimo);
+  // Fail the first write of a removal, wherever it falls among the calls.
+  int firstWrite = 0;
+  {
+    const QString number = w->lblPosizione->text();
+    FaultyFileIo probe;
+    removeCard(folder.file("Bando.gra"), folder.file("Concorso.tmp"), number);
+    firstWrite =
+        int(std::find(probe.names.begin(), probe.names.end(), "write") - probe.names.begin()) + 1;
+  }
+  folder.write("Bando.gra", before);
   dialogs.answer(true);
   {
-    FaultyFileIo fault(FaultyFileIo::Fault::DiskFull, 1);
+    FaultyFileIo fault(FaultyFileIo::Fault::DiskFull, firstWrite);
     click(w->cmdElimina);
+    EXPECT_TRUE(fault.fired);
   }
   ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].kind, TestDialogs::Shown::Message);
   EXPECT_EQ(dialogs.shown[1].text, kArchiveAccessMessage);
+  EXPECT_FALSE(QFile::exists(folder.file("Concorso.tmp")));
   EXPECT_EQ(archive(), before);
   EXPECT_EQ(w->lblPosizione->text(), "2");
   EXPECT_EQ(w->txtCandidato->text(), "DUE");
@@ -505,3 +544,4 @@ TEST_F(CardWindow, HintsGoToTheStatusStrip) {
   QApplication::sendEvent(w->grpFrecce, &move);
   EXPECT_EQ(w->panInfo->text(), "");
 }
+

@@ -4,6 +4,7 @@
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
 #include "candidates/TfrmCandidati.h"
+#include "export/TfrmEsportaGra.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
 
@@ -24,6 +25,7 @@ void createWindows() {
   w.frmCrea = new TfrmCrea;
   w.frmAccedi = new TfrmAccedi;
   w.frmCandidati = new TfrmCandidati;
+  w.frmEsportaGra = new TfrmEsportaGra;
 }
 
 void destroyWindows() {
@@ -34,6 +36,7 @@ void destroyWindows() {
   delete w.frmCrea;
   delete w.frmAccedi;
   delete w.frmCandidati;
+  delete w.frmEsportaGra;
   w = AppWindows{};
 }
 

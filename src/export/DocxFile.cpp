@@ -1,0 +1,300 @@
+#include "export/DocxFile.h"
+
+#include "export/XmlText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QXmlStreamWriter>
+#include <cstring>
+#include <zip.h>
+
+namespace automation {
+namespace {
+
+const QString kW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+
+// A4 portrait with 2 cm margins, in twentieths of a point.
+constexpr int kPageWidth = 11906;
+constexpr int kPageHeight = 16838;
+constexpr int kMargin = 1134;
+constexpr int kTextWidth = kPageWidth - 2 * kMargin;
+
+const char *kContentTypes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+    "<Default Extension=\"rels\" "
+    "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+    "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+    "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+    "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
+    "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+    "</Types>";
+
+const char *kPackageRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/officeDocument\" Target=\"word/document.xml\"/>"
+    "</Relationships>";
+
+const char *kDocumentRels =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+    "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+    "relationships/styles\" Target=\"styles.xml\"/>"
+    "</Relationships>";
+
+const char *kStyles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:docDefaults><w:rPrDefault><w:rPr>"
+    "<w:rFonts w:ascii=\"Times New Roman\" w:hAnsi=\"Times New Roman\" w:cs=\"Times New Roman\"/>"
+    "<w:sz w:val=\"24\"/><w:szCs w:val=\"24\"/><w:lang w:val=\"it-IT\"/>"
+    "</w:rPr></w:rPrDefault><w:pPrDefault/></w:docDefaults>"
+    "<w:style w:type=\"paragraph\" w:default=\"1\" w:styleId=\"Normale\">"
+    "<w:name w:val=\"Normal\"/><w:qFormat/></w:style>"
+    "<w:style w:type=\"table\" w:default=\"1\" w:styleId=\"Tabellanormale\">"
+    "<w:name w:val=\"Normal Table\"/><w:tblPr><w:tblInd w:w=\"0\" w:type=\"dxa\"/>"
+    "<w:tblCellMar><w:top w:w=\"0\" w:type=\"dxa\"/><w:left w:w=\"108\" w:type=\"dxa\"/>"
+    "<w:bottom w:w=\"0\" w:type=\"dxa\"/><w:right w:w=\"108\" w:type=\"dxa\"/></w:tblCellMar>"
+    "</w:tblPr></w:style>"
+    "</w:styles>";
+
+const char *alignmentValue(int alignment) {
+  switch (alignment) {
+  case 1:
+    return "center";
+  case 2:
+    return "right";
+  case 3:
+    return "both";
+  default:
+    return "left";
+  }
+}
+
+class DocumentXml {
+public:
+  explicit DocumentXml(QIODevice *device) : xml_(device) {}
+
+  void write(const WordServer::Document &d) {
+    xml_.writeStartDocument(QStringLiteral("1.0"), true);
+    xml_.writeNamespace(kW, QStringLiteral("w"));
+    xml_.writeStartElement(kW, QStringLiteral("document"));
+    xml_.writeStartElement(kW, QStringLiteral("body"));
+    for (const WordServer::Block &b : d.body) {
+      if (b.isTable)
+        table(d.tables[b.id]);
+      else
+        paragraph(d.paragraphs[b.id]);
+    }
+    xml_.writeStartElement(kW, QStringLiteral("sectPr"));
+    xml_.writeEmptyElement(kW, QStringLiteral("pgSz"));
+    attr("w", QString::number(kPageWidth));
+    attr("h", QString::number(kPageHeight));
+    xml_.writeEmptyElement(kW, QStringLiteral("pgMar"));
+    for (const char *side : {"top", "right", "bottom", "left"})
+      attr(side, QString::number(kMargin));
+    attr("header", QStringLiteral("708"));
+    attr("footer", QStringLiteral("708"));
+    attr("gutter", QStringLiteral("0"));
+    xml_.writeEndElement(); // sectPr
+    xml_.writeEndElement(); // body
+    xml_.writeEndElement(); // document
+    xml_.writeEndDocument();
+  }
+  bool failed() const { return xml_.hasError(); }
+
+private:
+  void attr(const char *name, const QString &value) {
+    xml_.writeAttribute(kW, QLatin1String(name), value);
+  }
+  void element(const char *name, const QString &value = {}) {
+    xml_.writeEmptyElement(kW, QLatin1String(name));
+    if (!value.isNull())
+      attr("val", value);
+  }
+
+  void runProperties(const WordServer::CharFormat &f) {
+    if (f.font.isEmpty() && f.halfPoints == 0 && !f.bold)
+      return;
+    xml_.writeStartElement(kW, QStringLiteral("rPr"));
+    if (!f.font.isEmpty()) {
+      xml_.writeEmptyElement(kW, QStringLiteral("rFonts"));
+      const QString font = xmlSafeText(f.font);
+      attr("ascii", font);
+      attr("hAnsi", font);
+      attr("cs", font);
+    }
+    if (f.bold) {
+      element("b");
+      element("bCs");
+    }
+    if (f.halfPoints > 0) {
+      element("sz", QString::number(f.halfPoints));
+      element("szCs", QString::number(f.halfPoints));
+    }
+    xml_.writeEndElement();
+  }
+
+  void paragraphProperties(int alignment, const WordServer::CharFormat &mark) {
+    xml_.writeStartElement(kW, QStringLiteral("pPr"));
+    element("jc", QLatin1String(alignmentValue(alignment)));
+    runProperties(mark);
+    xml_.writeEndElement();
+  }
+
+  // Tabs and line breaks become their own elements; w:t keeps blanks.
+  void run(const QString &text, const WordServer::CharFormat &f) {
+    const QString safe = xmlSafeText(text);
+    if (safe.isEmpty())
+      return;
+    xml_.writeStartElement(kW, QStringLiteral("r"));
+    runProperties(f);
+    QString piece;
+    auto flush = [&] {
+      if (piece.isEmpty())
+        return;
+      xml_.writeStartElement(kW, QStringLiteral("t"));
+      xml_.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+      xml_.writeCharacters(piece);
+      xml_.writeEndElement();
+      piece.clear();
+    };
+    for (qsizetype i = 0; i < safe.size(); ++i) {
+      const QChar c = safe[i];
+      if (c == QLatin1Char('\t')) {
+        flush();
+        element("tab");
+      } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+        flush();
+        element("br");
+        if (c == QLatin1Char('\r') && i + 1 < safe.size() && safe[i + 1] == QLatin1Char('\n'))
+          ++i;
+      } else {
+        piece += c;
+      }
+    }
+    flush();
+    xml_.writeEndElement();
+  }
+
+  void paragraph(const WordServer::Paragraph &p) {
+    xml_.writeStartElement(kW, QStringLiteral("p"));
+    paragraphProperties(p.alignment, p.mark);
+    for (const WordServer::Run &r : p.runs)
+      run(r.text, r.format);
+    xml_.writeEndElement();
+  }
+
+  void table(const WordServer::Table &t) {
+    const int columnWidth = kTextWidth / t.columns;
+    xml_.writeStartElement(kW, QStringLiteral("tbl"));
+    xml_.writeStartElement(kW, QStringLiteral("tblPr"));
+    xml_.writeEmptyElement(kW, QStringLiteral("tblW"));
+    attr("w", QString::number(columnWidth * t.columns));
+    attr("type", QStringLiteral("dxa"));
+    xml_.writeStartElement(kW, QStringLiteral("tblBorders"));
+    for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+      xml_.writeEmptyElement(kW, QLatin1String(side));
+      attr("val", QStringLiteral("single"));
+      attr("sz", QStringLiteral("4"));
+      attr("space", QStringLiteral("0"));
+      attr("color", QStringLiteral("auto"));
+    }
+    xml_.writeEndElement(); // tblBorders
+    xml_.writeEmptyElement(kW, QStringLiteral("tblLayout"));
+    attr("type", QStringLiteral("fixed"));
+    xml_.writeEndElement(); // tblPr
+    xml_.writeStartElement(kW, QStringLiteral("tblGrid"));
+    for (int c = 0; c < t.columns; ++c) {
+      xml_.writeEmptyElement(kW, QStringLiteral("gridCol"));
+      attr("w", QString::number(columnWidth));
+    }
+    xml_.writeEndElement();
+    for (int r = 1; r <= t.rows; ++r) {
+      xml_.writeStartElement(kW, QStringLiteral("tr"));
+      for (int c = 1; c <= t.columns; ++c) {
+        const int index = (r - 1) * t.columns + c - 1;
+        const auto format = t.cellFormats.find(index);
+        const auto alignment = t.cellAlignments.find(index);
+        const WordServer::CharFormat &f = format != t.cellFormats.end() ? format->second : t.format;
+        xml_.writeStartElement(kW, QStringLiteral("tc"));
+        xml_.writeStartElement(kW, QStringLiteral("tcPr"));
+        xml_.writeEmptyElement(kW, QStringLiteral("tcW"));
+        attr("w", QString::number(columnWidth));
+        attr("type", QStringLiteral("dxa"));
+        xml_.writeEndElement();
+        xml_.writeStartElement(kW, QStringLiteral("p"));
+        paragraphProperties(alignment != t.cellAlignments.end() ? alignment->second : t.alignment,
+                            f);
+        run(t.cells[index], f);
+        xml_.writeEndElement(); // p
+        xml_.writeEndElement(); // tc
+      }
+      xml_.writeEndElement(); // tr
+    }
+    xml_.writeEndElement(); // tbl
+  }
+
+  QXmlStreamWriter xml_;
+};
+
+[[noreturn]] void fail(const QString &path, const QString &why) {
+  throw AutomationError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, why));
+}
+
+} // namespace
+
+void writeDocx(const WordServer::Document &document, const QString &path) {
+  // The document part can be large; it goes through a file beside the target.
+  QTemporaryFile body(QFileInfo(path).absolutePath() + QStringLiteral("/documento-XXXXXX.xml"));
+  if (!body.open())
+    fail(path, body.errorString());
+  {
+    DocumentXml xml(&body);
+    xml.write(document);
+    if (xml.failed() || !body.flush())
+      fail(path, body.errorString());
+  }
+
+  int error = 0;
+  zip_t *zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!zip) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, error);
+    const QString why = QString::fromLocal8Bit(zip_error_strerror(&e));
+    zip_error_fini(&e);
+    fail(path, why);
+  }
+  auto abandon = [&]() {
+    const QString why = QString::fromLocal8Bit(zip_strerror(zip));
+    zip_discard(zip);
+    QFile::remove(path);
+    fail(path, why);
+  };
+  auto addText = [&](const char *name, const char *text) {
+    zip_source_t *source = zip_source_buffer(zip, text, strlen(text), 0);
+    if (!source || zip_file_add(zip, name, source, ZIP_FL_ENC_UTF_8) < 0) {
+      if (source)
+        zip_source_free(source);
+      abandon();
+    }
+  };
+  addText("[Content_Types].xml", kContentTypes);
+  addText("_rels/.rels", kPackageRels);
+  addText("word/_rels/document.xml.rels", kDocumentRels);
+  addText("word/styles.xml", kStyles);
+  zip_source_t *source = zip_source_file(zip, QFile::encodeName(body.fileName()).constData(), 0, 0);
+  if (!source || zip_file_add(zip, "word/document.xml", source, ZIP_FL_ENC_UTF_8) < 0) {
+    if (source)
+      zip_source_free(source);
+    abandon();
+  }
+  if (zip_close(zip) < 0)
+    abandon();
+}
+
+} // namespace automation

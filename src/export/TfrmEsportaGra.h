@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableView>
+
+class ExportGridModel;
+class PictureButton;
+
+// The archive export: every candidate of the archive open in the card
+// window as one row of a read-only grid, handed to a spreadsheet or a word
+// processor. Shown modally by the card window.
+class TfrmEsportaGra : public QDialog {
+  Q_OBJECT
+public:
+  explicit TfrmEsportaGra(QWidget *parent = nullptr);
+
+  QGroupBox *grpControlli;
+  QLabel *imgLogo;
+  PictureButton *imgWord;
+  QLabel *lblWord;
+  PictureButton *imgExcel;
+  QLabel *lblExcel;
+  PictureButton *imgGuida;
+  QLabel *lblGuida;
+  PictureButton *imgEsci;
+  QLabel *lblEsci;
+  QTableView *grdRecords;
+  QLabel *panInfo;
+
+  ExportGridModel *gridModel() const { return model_; }
+
+  void FormShow();
+  void imgWordClick();
+  void imgExcelClick();
+  void imgGuidaClick();
+  void imgEsciClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  struct ImageButton {
+    PictureButton *image;
+    QLabel *label;
+    QString hint;
+  };
+  void addImageButton(PictureButton *&image, QLabel *&label, const char *name,
+                      const QString &picture, const QString &caption, const QString &hint, int left,
+                      void (TfrmEsportaGra::*action)());
+  void showHint(const ImageButton *over);
+  void setColumnWidths();
+
+  ExportGridModel *model_;
+  QList<ImageButton> buttons_;
+  QLabel *pressedLabel_ = nullptr;
+};

@@ -1,5 +1,10 @@
-#include "common/Dialogs.h"
+#include "app/AppWindows.h"
+#include "app/HelpTopics.h"
+#include "app/TfrmHelpForm.h"
 #include "common/Help.h"
 
-// Until the help window exists the topic is announced in a message box.
-void showHelpTopic(HelpTopicId) { dialogs().message(QStringLiteral("Guida in linea")); }
+// Every help control fills the one shared help window with its own topic.
+void showHelpTopic(HelpTopicId topic) {
+  const HelpTopic &t = helpTopic(topic);
+  appWindows().frmHelpForm->showTopic(t.title, t.text());
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QFrame;
+class QPlainTextEdit;
+class QPushButton;
+class PictureButton;
+
+// The shared help window: one topic at a time, a link to the PDF guide.
+class TfrmHelpForm : public QDialog {
+  Q_OBJECT
+public:
+  explicit TfrmHelpForm(QWidget *parent = nullptr);
+
+  QLabel *imgLogo;
+  QLabel *panTitle;
+  QFrame *panContainer;
+  QPlainTextEdit *memTopic;
+  PictureButton *imgPDF;
+  QLabel *lblPDF;
+  QPushButton *cmdOK;
+
+  // Replaces title and text with the topic's, the text shown from its top.
+  void setTopic(const QString &title, const QString &text);
+  // setTopic, then shows the window modally.
+  void showTopic(const QString &title, const QString &text);
+  // Opens "Guida.pdf" of the program folder with the desktop's viewer.
+  void openGuide();
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void setLinkHot(bool hot);
+};

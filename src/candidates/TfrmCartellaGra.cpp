@@ -1,0 +1,158 @@
+#include "candidates/TfrmCartellaGra.h"
+
+#include "common/FieldBehaviour.h"
+#include "common/HourGlass.h"
+#include "common/Shell.h"
+#include "common/Text.h"
+
+#include <QFrame>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The record keeps at most this many characters of the description.
+constexpr int kDescriptionCapacity = 250;
+
+QLabel *label(QWidget *parent, const char *name, const QString &text, QRect where) {
+  auto *l = new QLabel(text, parent);
+  l->setObjectName(QLatin1String(name));
+  l->setGeometry(where);
+  return l;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &text, QRect where) {
+  auto *b = new QPushButton(text, parent);
+  b->setObjectName(QLatin1String(name));
+  b->setGeometry(where);
+  b->setFocusPolicy(Qt::ClickFocus); // the Tab key moves between the two fields only
+  b->setAutoDefault(false);
+  return b;
+}
+
+} // namespace
+
+TfrmCartellaGra::TfrmCartellaGra(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("frmCartellaGra"));
+  setWindowTitle(QStringLiteral(" Associa cartella"));
+  setFixedSize(616, 254);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  setAutoFillBackground(true);
+
+  imgCartella = new QLabel(this);
+  imgCartella->setObjectName(QStringLiteral("imgCartella"));
+  imgCartella->setPixmap(QIcon(QStringLiteral(":/pictures/cartella.svg")).pixmap(56, 56));
+  imgCartella->setGeometry(12, 10, 56, 56);
+
+  lblInfo01 = label(this, "lblInfo01",
+                    QStringLiteral("Selezionare la cartella da associare alla scheda corrente "
+                                   "servendosi del pulsante Sfoglia."),
+                    QRect(80, 10, 530, 18));
+  lblInfo02 = label(this, "lblInfo02",
+                    QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva "
+                                   "per salvare le modifiche."),
+                    QRect(80, 29, 530, 18));
+  lblInfo03 =
+      label(this, "lblInfo03",
+            QStringLiteral("Per aprire la cartella è sufficiente premere il pulsante Apri."),
+            QRect(80, 48, 530, 18));
+
+  grpCartella = new QFrame(this);
+  grpCartella->setObjectName(QStringLiteral("grpCartella"));
+  grpCartella->setFrameShape(QFrame::StyledPanel);
+  grpCartella->setGeometry(12, 76, 592, 124);
+
+  lblFile01 =
+      label(grpCartella, "lblFile01", QStringLiteral("Cartella associata:"), QRect(12, 8, 300, 18));
+  txtFile01 = new QLineEdit(grpCartella);
+  txtFile01->setObjectName(QStringLiteral("txtFile01"));
+  txtFile01->setReadOnly(true);
+  txtFile01->setGeometry(12, 28, 402, 26);
+  QPalette red = txtFile01->palette();
+  red.setColor(QPalette::Text, QColor(255, 0, 0));
+  txtFile01->setPalette(red);
+  installFocusColours(txtFile01, kMoneyGreen);
+  txtFile01->installEventFilter(this);
+  connect(txtFile01, &QLineEdit::textChanged, this, [this] { txtFile01Change(); });
+
+  cmdSfoglia01 =
+      button(grpCartella, "cmdSfoglia01", QStringLiteral("Sfoglia..."), QRect(422, 27, 76, 28));
+  connect(cmdSfoglia01, &QPushButton::clicked, this, [this] { cmdSfoglia01Click(); });
+  cmdApri01 = button(grpCartella, "cmdApri01", QStringLiteral("Apri"), QRect(504, 27, 76, 28));
+  cmdApri01->setEnabled(false);
+  connect(cmdApri01, &QPushButton::clicked, this, [this] { cmdApri01Click(); });
+
+  lblDesc01 =
+      label(grpCartella, "lblDesc01", QStringLiteral("Descrizione:"), QRect(12, 62, 300, 18));
+  txtDesc01 = new QLineEdit(grpCartella);
+  txtDesc01->setObjectName(QStringLiteral("txtDesc01"));
+  QFont bold = txtDesc01->font();
+  bold.setBold(true);
+  txtDesc01->setFont(bold);
+  txtDesc01->setMaxLength(kDescriptionCapacity);
+  txtDesc01->setGeometry(12, 82, 568, 26);
+  installFocusColours(txtDesc01, kMoneyGreen);
+  refuseNonCp1252(txtDesc01);
+
+  cmdApplica =
+      button(this, "cmdApplica", QStringLiteral("Applica e chiudi"), QRect(464, 212, 140, 30));
+  // Enter in the description applies: the buttons are out of the Tab order.
+  cmdApplica->setDefault(true);
+  connect(cmdApplica, &QPushButton::clicked, this, [this] { cmdApplicaClick(); });
+
+  setTabOrder(txtFile01, txtDesc01);
+}
+
+void TfrmCartellaGra::setCardLabels(QLabel *lblCartella, QLabel *lblCartellaDesc) {
+  lblCartella_ = lblCartella;
+  lblCartellaDesc_ = lblCartellaDesc;
+}
+
+void TfrmCartellaGra::txtFile01Change() {
+  cmdApri01->setEnabled(!text::trim(txtFile01->text()).isEmpty());
+}
+
+void TfrmCartellaGra::cmdSfoglia01Click() {
+  const QString chosen = shell().chooseFolder(QStringLiteral("Selezionare una cartella:"), {});
+  if (!chosen.isEmpty())
+    txtFile01->setText(chosen);
+}
+
+void TfrmCartellaGra::cmdApri01Click() {
+  HourGlass wait;
+  // The file manager reports a folder that is gone by itself.
+  shell().open(text::trim(txtFile01->text()));
+}
+
+void TfrmCartellaGra::cmdApplicaClick() {
+  if (lblCartella_)
+    lblCartella_->setText(text::trim(txtFile01->text()));
+  if (lblCartellaDesc_)
+    lblCartellaDesc_->setText(text::trim(txtDesc01->text()));
+  accept();
+}
+
+bool TfrmCartellaGra::eventFilter(QObject *watched, QEvent *event) {
+  // The folder field takes no typing; Backspace alone removes the association.
+  if (watched == txtFile01 && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Backspace) {
+    txtFile01->clear();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void associateFolder(QWidget *card, QLabel *lblCartella, QLabel *lblCartellaDesc) {
+  TfrmCartellaGra window(card);
+  window.txtFile01->setText(text::trim(lblCartella->text()));
+  window.txtDesc01->setText(text::trim(lblCartellaDesc->text()));
+  window.setCardLabels(lblCartella, lblCartellaDesc);
+  window.exec();
+}

@@ -1,0 +1,233 @@
+#include "common/Help.h"
+#include "ModalWindow.h"
+#include "TempFolder.h"
+#include "TestDialogs.h"
+#include "TestShell.h"
+#include "app/AppWindows.h"
+#include "app/HelpTopics.h"
+#include "app/TfrmHelpForm.h"
+#include "common/PictureButton.h"
+#include "storage/TfrmAccedi.h"
+#include "storage/TfrmCrea.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TopicCase {
+  HelpTopicId id;
+  const char *title;
+  int paragraphs;
+};
+
+const TopicCase kTopics[] = {
+    {HelpTopicId::Avvio, "Uno sguardo a Selvano", 18},
+    {HelpTopicId::Accedi, "Accesso agli archivi concorsuali", 9},
+    {HelpTopicId::Crea, "Creazione di un nuovo concorso", 6},
+    {HelpTopicId::Candidati, "Gestione candidati e punteggi", 8},
+    {HelpTopicId::Selezione, "Visualizzazione graduatorie concorsuali", 3},
+    {HelpTopicId::EsportaGra, "Esportazione archivio candidati in Microsoft Word ed Excel", 3},
+};
+
+// The text as the user sees it in memTopic.
+QString shown(const HelpTopic &t) { return t.text().replace("\r\n", "\n"); }
+
+// Shows the topic through the program's own entry point and hands the
+// open help window to check before it is closed.
+void showAndCheck(HelpTopicId id, const std::function<void(TfrmHelpForm *)> &check) {
+  bool seen = false;
+  whenModalShows([&](QWidget *modal) {
+    auto *help = qobject_cast<TfrmHelpForm *>(modal);
+    ASSERT_NE(help, nullptr) << "the help window did not show modally";
+    seen = true;
+    check(help);
+  });
+  showHelpTopic(id);
+  EXPECT_TRUE(seen);
+}
+
+} // namespace
+
+TEST(HelpTopics, TitlesAndParagraphCounts) {
+  for (const TopicCase &c : kTopics) {
+    const HelpTopic &t = helpTopic(c.id);
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(t.title, QString::fromUtf8(c.title));
+    const QStringList split = t.text().split("\r\n\r\n");
+    EXPECT_EQ(split.size(), c.paragraphs);
+    for (const QString &p : split) {
+      EXPECT_FALSE(p.trimmed().isEmpty());
+      EXPECT_FALSE(p.contains('\n') || p.contains('\r')) << p.toStdString();
+      EXPECT_EQ(p, p.trimmed()) << p.toStdString();
+    }
+  }
+}
+
+TEST(HelpTopics, RankingChoiceAndExportAreWordForWord) {
+  const QString ranking =
+      QStringLiteral(
+          "La scritta Graduatorie concorsuali presente nella finestra di avvio del programma dà "
+          "accesso ad un ambiente predisposto per la visualizzazione e la stampa della graduatoria "
+          "relativa a ciascun concorso in archivio. In tale ambiente bisogna selezionare "
+          "dall'elenco il nome del concorso di interesse e premere il pulsante per mostrare la "
+          "relativa graduatoria.") +
+      "\r\n\r\n" +
+      QStringLiteral("L'utente può scegliere se visualizzare la graduatoria ordinata "
+                     "alfabeticamente oppure in base ai punteggi conseguiti dai") +
+      QStringLiteral(" candidati. I concorrenti con i punteggi più alti appaiono ovviamente in "
+                     "cima alla graduatoria e questo fa sì che i vincitori del concorso siano "
+                     "immediatamente individuabili.") +
+      "\r\n\r\n" +
+      QStringLiteral("La stampa della graduatoria è fatta su fogli in formato A4 con "
+                     "orientamento orizzontale per riservare più spazio alle") +
+      QStringLiteral(" informazioni relative ai singoli candidati. In cima alla prima pagina viene "
+                     "stampato il nome del concorso seguito dall'elenco dei candidati. Di ogni "
+                     "concorrente sono") +
+      QStringLiteral(" indicati il cognome e nome, la data e il luogo di nascita, eventuali "
+                     "annotazioni di qualsiasi genere (ad esempio, il possesso di titoli "
+                     "preferenziali o di abilitazioni),") +
+      QStringLiteral(" il punteggio totale conseguito e l'esito del concorso. In calce alla "
+                     "graduatoria compare la data e l'ora in cui la stampa è stata eseguita.");
+  EXPECT_EQ(helpTopic(HelpTopicId::Selezione).text(), ranking);
+
+  const QString exportText =
+      QStringLiteral("E' possibile esportare l'archivio dei candidati di ciascun concorso in un "
+                     "foglio di Microsoft Excel o in una tabella di Word. A tal fine, basta fare "
+                     "clic sul pulsante Esporta archivio e, nella finestra che appare, "
+                     "selezionare l'icona di Word o Excel.") +
+      "\r\n\r\n" +
+      QStringLiteral("Questa operazione crea in tempo reale un file di Word o di Excel contenente "
+                     "i dati dell'archivio.") +
+      "\r\n\r\n" +
+      QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso "
+                     "assegnandogli un nome qualsiasi.");
+  EXPECT_EQ(helpTopic(HelpTopicId::EsportaGra).text(), exportText);
+}
+
+TEST(HelpTopics, StartScreenTopicNamesTheProgramAndTheInitialPassword) {
+  const QString text = helpTopic(HelpTopicId::Avvio).text();
+  EXPECT_TRUE(text.contains("Selvano"));
+  EXPECT_TRUE(text.contains("ckzjouyaqlkdti"));
+  for (HelpTopicId id : {HelpTopicId::Accedi, HelpTopicId::Crea})
+    EXPECT_TRUE(helpTopic(id).text().contains("Selvano"));
+}
+
+// The shared help window over a fresh program folder, with the message boxes
+// and the desktop replaced by recording doubles.
+class HelpWindow : public ::testing::Test {
+protected:
+  HelpWindow() { windows.frmHelpForm = new TfrmHelpForm; }
+  ~HelpWindow() override {
+    delete windows.frmHelpForm;
+    windows.frmHelpForm = nullptr;
+  }
+
+  TempFolder folder;
+  TestDialogs dialogs;
+  TestShell shell;
+  AppWindows &windows = appWindows();
+};
+
+TEST_F(HelpWindow, FrameAndControls) {
+  TfrmHelpForm *w = windows.frmHelpForm;
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), " Guida in linea");
+  EXPECT_EQ(w->size(), QSize(561, 459));
+  EXPECT_EQ(w->panTitle->text(), "Titolo argomento guida");
+  EXPECT_TRUE(w->memTopic->isReadOnly());
+  EXPECT_EQ(w->memTopic->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(w->lblPDF->text(), "Visualizza guida in formato PDF");
+  EXPECT_TRUE(w->lblPDF->font().underline());
+  EXPECT_EQ(w->cmdOK->text(), "OK");
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(HelpWindow, TopicShowsModallyWithItsParagraphsAndClosesWithOK) {
+  const HelpTopic &t = helpTopic(HelpTopicId::Candidati);
+  showAndCheck(HelpTopicId::Candidati, [&](TfrmHelpForm *w) {
+    EXPECT_TRUE(w->isModal());
+    EXPECT_EQ(w->panTitle->text(), t.title);
+    EXPECT_EQ(w->memTopic->toPlainText(), shown(t));
+    // Eight paragraphs and the seven empty lines between them.
+    EXPECT_EQ(w->memTopic->blockCount(), 15);
+    EXPECT_TRUE(w->memTopic->document()->findBlockByNumber(1).text().isEmpty());
+    QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+  });
+  EXPECT_FALSE(windows.frmHelpForm->isVisible());
+}
+
+TEST_F(HelpWindow, SecondTopicReplacesTheFirstAndShowsFromItsTop) {
+  showAndCheck(HelpTopicId::Avvio, [](TfrmHelpForm *w) {
+    QScrollBar *bar = w->memTopic->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0) << "the long topic scrolls";
+    w->memTopic->moveCursor(QTextCursor::End);
+    bar->setValue(bar->maximum());
+  });
+  const HelpTopic &second = helpTopic(HelpTopicId::Crea);
+  showAndCheck(HelpTopicId::Crea, [&](TfrmHelpForm *w) {
+    EXPECT_EQ(w->panTitle->text(), second.title);
+    EXPECT_EQ(w->memTopic->toPlainText(), shown(second));
+    EXPECT_FALSE(w->memTopic->toPlainText().contains("ckzjouyaqlkdti"));
+    EXPECT_EQ(w->memTopic->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w->memTopic->textCursor().position(), 0);
+  });
+}
+
+TEST_F(HelpWindow, HelpControlsOfTheCatalogueWindowsShowTheirTopics) {
+  struct Control {
+    PictureButton *button;
+    HelpTopicId id;
+  };
+  TfrmAccedi accedi;
+  TfrmCrea crea;
+  for (Control c :
+       {Control{accedi.imgGuida, HelpTopicId::Accedi}, Control{crea.imgGuida, HelpTopicId::Crea}}) {
+    QString title;
+    whenModalShows([&](QWidget *modal) {
+      if (auto *w = qobject_cast<TfrmHelpForm *>(modal))
+        title = w->panTitle->text();
+    });
+    QTest::mouseClick(c.button, Qt::LeftButton);
+    EXPECT_EQ(title, helpTopic(c.id).title);
+  }
+}
+
+TEST_F(HelpWindow, PdfLinkOpensTheGuideOfTheProgramFolderWithoutMessages) {
+  TfrmHelpForm *w = windows.frmHelpForm;
+  w->show();
+  QTest::mouseClick(w->lblPDF, Qt::LeftButton);
+  QTest::mouseClick(w->imgPDF, Qt::LeftButton);
+  // The guide is not there: the desktop is asked all the same, and the
+  // program itself says nothing.
+  EXPECT_EQ(shell.opened, QStringList({folder.file("Guida.pdf"), folder.file("Guida.pdf")}));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_TRUE(w->isVisible());
+  // A press that ends outside the label is no click.
+  QTest::mousePress(w->lblPDF, Qt::LeftButton);
+  QTest::mouseRelease(w->lblPDF, Qt::LeftButton, {}, QPoint(-5, -5));
+  EXPECT_EQ(shell.opened.size(), 2);
+  w->hide();
+}
+
+TEST_F(HelpWindow, LinkTurnsRedUnderThePointer) {
+  TfrmHelpForm *w = windows.frmHelpForm;
+  auto colour = [w] { return w->lblPDF->palette().color(QPalette::WindowText); };
+  EXPECT_EQ(colour(), QColor(Qt::white));
+  QEvent enter(QEvent::Enter), leave(QEvent::Leave);
+  QApplication::sendEvent(w->lblPDF, &enter);
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  QApplication::sendEvent(w->lblPDF, &leave);
+  EXPECT_EQ(colour(), QColor(Qt::white));
+  QEnterEvent enterPicture(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+  QApplication::sendEvent(w->imgPDF, &enterPicture);
+  EXPECT_EQ(colour(), QColor(Qt::red));
+  QApplication::sendEvent(w->imgPDF, &leave);
+  EXPECT_EQ(colour(), QColor(Qt::white));
+}

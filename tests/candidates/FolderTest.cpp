@@ -1,0 +1,156 @@
+#include "ModalWindow.h"
+#include "TestShell.h"
+#include "candidates/CandidateEmail.h"
+#include "candidates/TfrmCartellaGra.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The card's two hidden labels, and the folder window opened over them.
+struct Card {
+  QWidget window;
+  QLabel lblCartella{&window};
+  QLabel lblCartellaDesc{&window};
+
+  // Opens the folder window as the card's button does and hands it to act.
+  void associate(const std::function<void(TfrmCartellaGra *)> &act) {
+    bool seen = false;
+    whenModalShows([&](QWidget *modal) {
+      auto *w = qobject_cast<TfrmCartellaGra *>(modal);
+      ASSERT_NE(w, nullptr) << "the folder window did not show modally";
+      EXPECT_EQ(w->parentWidget(), &window);
+      seen = true;
+      act(w);
+    });
+    associateFolder(&window, &lblCartella, &lblCartellaDesc);
+    EXPECT_TRUE(seen);
+  }
+};
+
+void click(QPushButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+} // namespace
+
+TEST(FolderWindow, FrameTextsAndKeyboard) {
+  TfrmCartellaGra w;
+  EXPECT_EQ(w.windowTitle(), " Associa cartella");
+  EXPECT_EQ(w.size(), QSize(616, 254));
+  EXPECT_EQ(w.lblInfo01->text(), "Selezionare la cartella da associare alla scheda corrente "
+                                 "servendosi del pulsante Sfoglia.");
+  EXPECT_EQ(w.lblInfo02->text(), "Quindi fare clic su Applica e chiudi e poi sul pulsante Salva "
+                                 "per salvare le modifiche.");
+  EXPECT_EQ(w.lblInfo03->text(),
+            QStringLiteral("Per aprire la cartella è sufficiente premere il pulsante Apri."));
+  EXPECT_TRUE(w.txtFile01->isReadOnly());
+  EXPECT_EQ(w.txtFile01->palette().color(QPalette::Text), QColor(255, 0, 0));
+  EXPECT_EQ(w.cmdSfoglia01->text(), "Sfoglia...");
+  EXPECT_EQ(w.cmdApri01->text(), "Apri");
+  EXPECT_EQ(w.cmdApplica->text(), "Applica e chiudi");
+  EXPECT_FALSE(w.cmdApri01->isEnabled());
+  for (QPushButton *b : {w.cmdSfoglia01, w.cmdApri01, w.cmdApplica})
+    EXPECT_FALSE(b->focusPolicy() & Qt::TabFocus) << b->objectName().toStdString();
+  EXPECT_TRUE(w.txtDesc01->font().bold());
+}
+
+TEST(FolderWindow, ChoosingCancellingClearingAndApplying) {
+  TestShell shell;
+  Card card;
+  card.associate([&](TfrmCartellaGra *w) {
+    EXPECT_TRUE(w->txtFile01->text().isEmpty());
+    EXPECT_TRUE(w->txtDesc01->text().isEmpty());
+    EXPECT_FALSE(w->cmdApri01->isEnabled());
+
+    shell.folderToChoose = "/home/utente/Domande/Rossi Mario";
+    click(w->cmdSfoglia01);
+    EXPECT_EQ(shell.prompts, QStringList{"Selezionare una cartella:"});
+    EXPECT_EQ(w->txtFile01->text(), "/home/utente/Domande/Rossi Mario");
+    EXPECT_TRUE(w->cmdApri01->isEnabled());
+
+    shell.folderToChoose.clear(); // the user cancels the dialog
+    click(w->cmdSfoglia01);
+    EXPECT_EQ(w->txtFile01->text(), "/home/utente/Domande/Rossi Mario");
+
+    QTest::keyClicks(w->txtFile01, "xyz"); // typing does not reach the field
+    EXPECT_EQ(w->txtFile01->text(), "/home/utente/Domande/Rossi Mario");
+    QTest::keyClick(w->txtFile01, Qt::Key_Backspace);
+    EXPECT_TRUE(w->txtFile01->text().isEmpty());
+    EXPECT_FALSE(w->cmdApri01->isEnabled());
+
+    shell.folderToChoose = "/srv/concorsi/Bianchi";
+    click(w->cmdSfoglia01);
+    w->txtDesc01->setText("  Domanda e allegati \t");
+    EXPECT_TRUE(card.lblCartella.text().isEmpty()) << "nothing reaches the card before applying";
+    click(w->cmdApplica);
+    EXPECT_FALSE(w->isVisible());
+  });
+  EXPECT_EQ(card.lblCartella.text(), "/srv/concorsi/Bianchi");
+  EXPECT_EQ(card.lblCartellaDesc.text(), "Domanda e allegati");
+  EXPECT_TRUE(shell.opened.isEmpty());
+}
+
+TEST(FolderWindow, AnAssociatedFolderOpensWithApriEnabledAndOpensTheTrimmedPath) {
+  TestShell shell;
+  Card card;
+  card.lblCartella.setText(" /srv/concorsi/Verdi ");
+  card.lblCartellaDesc.setText(" Titoli ");
+  card.associate([&](TfrmCartellaGra *w) {
+    EXPECT_EQ(w->txtFile01->text(), "/srv/concorsi/Verdi");
+    EXPECT_EQ(w->txtDesc01->text(), "Titoli");
+    EXPECT_TRUE(w->cmdApri01->isEnabled());
+    click(w->cmdApri01);
+    EXPECT_EQ(shell.opened, QStringList{"/srv/concorsi/Verdi"});
+    EXPECT_TRUE(w->isVisible());
+  });
+}
+
+TEST(FolderWindow, ClosingOtherwiseThanByApplyingChangesNothing) {
+  TestShell shell;
+  Card card;
+  card.lblCartella.setText("/srv/vecchia");
+  card.lblCartellaDesc.setText("Vecchia");
+  for (bool byEscape : {false, true}) {
+    card.associate([&](TfrmCartellaGra *w) {
+      QTest::keyClick(w->txtFile01, Qt::Key_Backspace);
+      w->txtDesc01->setText("Nuova");
+      if (byEscape)
+        QTest::keyClick(w->txtDesc01, Qt::Key_Escape);
+      else
+        w->close();
+      EXPECT_FALSE(w->isVisible());
+    });
+    EXPECT_EQ(card.lblCartella.text(), "/srv/vecchia");
+    EXPECT_EQ(card.lblCartellaDesc.text(), "Vecchia");
+  }
+}
+
+TEST(FolderWindow, EnterInTheDescriptionApplies) {
+  TestShell shell;
+  Card card;
+  card.associate([&](TfrmCartellaGra *w) {
+    w->txtDesc01->setFocus();
+    QTest::keyClicks(w->txtDesc01, "Curriculum");
+    QTest::keyClick(w->txtDesc01, Qt::Key_Return);
+    EXPECT_FALSE(w->isVisible());
+  });
+  EXPECT_EQ(card.lblCartellaDesc.text(), "Curriculum");
+}
+
+TEST(CandidateEmail, MailtoCarriesTheTrimmedAddress) {
+  const std::pair<const char *, const char *> cases[] = {
+      {" mario.rossi@example.it ", "mailto:mario.rossi@example.it"},
+      {"", "mailto:"},
+      {" \t ", "mailto:"},
+      {"non un indirizzo", "mailto:non un indirizzo"},
+  };
+  TestShell shell;
+  for (const auto &[typed, expected] : cases) {
+    EXPECT_EQ(mailtoAddress(typed), expected);
+    sendEmail(typed);
+    EXPECT_EQ(shell.opened.last(), expected);
+  }
+}

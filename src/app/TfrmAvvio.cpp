@@ -56,9 +56,9 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 
   // Heading: program logo and name, the subtitle on a navy band.
   imgLogo01 = picture(g, "imgLogo01", QStringLiteral(":/pictures/logo_selvano.svg"),
-                      QRect(268, 12, 88, 88));
+                      QRect(316, 12, 88, 88));
   imgLogo02 = picture(g, "imgLogo02", QStringLiteral(":/pictures/logo_marchio.svg"),
-                      QRect(368, 18, 360, 76));
+                      QRect(418, 18, 260, 76));
   band(g, "shpTitolo", kNavy, QRect(0, 110, width, 40));
   lblSubTitle = new QLabel(QStringLiteral("Software per la stampa delle graduatorie concorsuali e "
                                           "l'archiviazione dei candidati con i relativi punteggi "

@@ -1,10 +1,15 @@
 #include "app/AppWindows.h"
 
+#include "access/TfrmCambiaPassword.h"
+#include "access/TfrmPassword.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmHelpForm.h"
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
 #include "candidates/TfrmCandidati.h"
+#include "checks/OpenIdentifierCheck.h"
+#include "checks/TfrmCodFisc.h"
+#include "checks/TfrmIva.h"
 #include "candidates/TfrmCartellaGra.h"
 #include "export/TfrmEsportaGra.h"
 #include "storage/TfrmAccedi.h"
@@ -21,20 +26,29 @@ AppWindows &appWindows() {
 // frmGraduatoria_ABC, frmGraduatoria_WIN.
 void createWindows() {
   AppWindows &w = appWindows();
+  w.frmPassword = new TfrmPassword;
   w.frmAvvio = new TfrmAvvio;
+  w.frmCambiaPassword = new TfrmCambiaPassword;
+  w.frmCodFisc = new TfrmCodFisc;
   w.frmHelpForm = new TfrmHelpForm;
   w.frmInfo = new TfrmInfo;
+  w.frmIva = new TfrmIva;
   w.frmSplash = new TfrmSplash;
   w.frmCrea = new TfrmCrea;
   w.frmAccedi = new TfrmAccedi;
   w.frmCandidati = new TfrmCandidati;
+  connectCodFiscCheck(*w.frmCandidati);
   w.frmEsportaGra = new TfrmEsportaGra;
   w.frmCartellaGra = new TfrmCartellaGra;
 }
 
 void destroyWindows() {
   AppWindows &w = appWindows();
+  delete w.frmPassword;
   delete w.frmAvvio;
+  delete w.frmCambiaPassword;
+  delete w.frmCodFisc;
+  delete w.frmIva;
   delete w.frmHelpForm;
   delete w.frmInfo;
   delete w.frmSplash;
@@ -46,4 +60,4 @@ void destroyWindows() {
   w = AppWindows{};
 }
 
-QWidget *firstWindow() { return appWindows().frmAvvio; }
+QWidget *firstWindow() { return appWindows().frmPassword; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+class QSvgWidget;
+
+// The login window: the program's main window and the first one on screen.
+// The right password opens the start screen; closing it ends the program.
+class TfrmPassword : public QWidget {
+  Q_OBJECT
+public:
+  explicit TfrmPassword(QWidget *parent = nullptr);
+
+  QSvgWidget *imgLogo01;
+  QSvgWidget *imgLogo02;
+  QLabel *lblInfo;
+  QLineEdit *txtPassword;
+  QPushButton *cmdOK;
+  QPushButton *btnCambiaPassword;
+  QPushButton *cmdEsci;
+  QLabel *lblMemory;
+
+  void txtPasswordChange();
+  void cmdOKClick();
+  void btnCambiaPasswordClick();
+  void cmdEsciClick();
+
+protected:
+  void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
+};

@@ -1,0 +1,25 @@
+#include "checks/CheckMessages.h"
+
+#include "checks/PartitaIva.h"
+
+namespace {
+QString unknownOffice(const QString &code) {
+  return QStringLiteral("Ufficio IVA con codice %1 sconosciuto").arg(code);
+}
+} // namespace
+
+QString ivaValidMessage(const QString &number) {
+  const QString code = checks::officeCode(number);
+  const QString valid = QStringLiteral("Il numero di partita IVA digitato risulta VALIDO.\r\n\r\n");
+  if (const auto name = checks::vatOfficeName(code))
+    return valid + QStringLiteral("E' stato rilasciato dall'Ufficio IVA del Comune di ") + *name +
+           u'.';
+  return valid + QStringLiteral("Il codice dell'Ufficio IVA che lo ha rilasciato (%1) non è "
+                                "presente nella tabella degli uffici conosciuti dal programma.")
+                     .arg(code);
+}
+
+QString ivaOfficeLine(const QString &number) {
+  const QString code = checks::officeCode(number);
+  return checks::vatOfficeName(code).value_or(unknownOffice(code));
+}

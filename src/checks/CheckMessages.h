@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// What the two check windows (and the command-line checks) say.
+
+inline const QString kCodFiscResultTitle = QStringLiteral("Risultato controllo codice fiscale");
+inline const QString kCodFiscLength = QStringLiteral(
+    "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.");
+inline const QString kCodFiscValid = QStringLiteral("Il codice fiscale digitato è VALIDO.");
+inline const QString kCodFiscInvalid =
+    QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO.");
+
+inline const QString kIvaResultTitle = QStringLiteral("Risultato controllo partita IVA");
+inline const QString kIvaBadCharacter =
+    QStringLiteral("Attenzione: carattere non valido. Digitare solo valori numerici.");
+inline const QString kIvaLength =
+    QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici.");
+inline const QString kIvaInvalid =
+    QStringLiteral("Attenzione: il numero di partita IVA digitato risulta ERRATO!\r\n\r\nNon è "
+                   "quindi possibile fornire informazioni relative all'Ufficio IVA che lo ha "
+                   "rilasciato.");
+
+// The message for a valid number: the office that issued it, or, when its
+// office code is not one the program knows, that code.
+QString ivaValidMessage(const QString &number);
+// The office in one line: its name, or the unknown code.
+QString ivaOfficeLine(const QString &number);

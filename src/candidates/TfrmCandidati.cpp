@@ -2,7 +2,10 @@
 
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
+#include "candidates/CandidateEmail.h"
+#include "candidates/TfrmCartellaGra.h"
 #include "common/Dialogs.h"
+#include "common/Help.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
@@ -77,6 +80,11 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   buildPersonalData();
   buildScoreSheet();
   buildFieldTable();
+
+  connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(HelpTopicId::Candidati); });
+  connect(cmdAssocia, &PictureButton::clicked, this,
+          [this] { associateFolder(this, lblCartella, lblCartellaDesc); });
+  connect(btnEmail, &PictureButton::clicked, this, [this] { sendEmail(txtEmail->text()); });
 
   clearsHint(this);
   clearsHint(grpContainer);

@@ -1,7 +1,17 @@
 #include "ModalWindow.h"
+#include "TempFolder.h"
+#include "TestDialogs.h"
 #include "TestShell.h"
+#include "app/AppWindows.h"
+#include "app/HelpTopics.h"
+#include "app/TfrmAvvio.h"
+#include "app/TfrmHelpForm.h"
 #include "candidates/CandidateEmail.h"
+#include "candidates/TfrmCandidati.h"
 #include "candidates/TfrmCartellaGra.h"
+#include "common/PictureButton.h"
+#include "storage/ArchiveFile.h"
+#include "storage/CandidateRecord.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -153,4 +163,82 @@ TEST(CandidateEmail, MailtoCarriesTheTrimmedAddress) {
     sendEmail(typed);
     EXPECT_EQ(shell.opened.last(), expected);
   }
+}
+
+// The candidate card with the windows it reaches, over a fresh program folder.
+class CardFolderAndEmail : public ::testing::Test {
+protected:
+  CardFolderAndEmail() {
+    windows.frmAvvio = new TfrmAvvio;
+    windows.frmHelpForm = new TfrmHelpForm;
+    windows.frmCandidati = card = new TfrmCandidati;
+    folder.write("Bando.gra", {});
+    card->lblFile->setText(folder.file("Bando.gra"));
+    card->panConcorso->setText("Bando");
+    card->showWorking();
+  }
+  ~CardFolderAndEmail() override {
+    delete windows.frmCandidati;
+    delete windows.frmHelpForm;
+    delete windows.frmAvvio;
+    windows = AppWindows{};
+  }
+
+  TempFolder folder;
+  TestDialogs dialogs;
+  TestShell shell;
+  AppWindows &windows = appWindows();
+  TfrmCandidati *card;
+};
+
+TEST_F(CardFolderAndEmail, AFolderIsAssociatedSavedReloadedAndOpened) {
+  QTest::keyClicks(card->txtCandidato, "ROSSI MARIO");
+  shell.folderToChoose = "/srv/concorsi/Rossi";
+  whenModalShows([&](QWidget *modal) {
+    auto *w = qobject_cast<TfrmCartellaGra *>(modal);
+    ASSERT_NE(w, nullptr);
+    QTest::mouseClick(w->cmdSfoglia01, Qt::LeftButton);
+    w->txtDesc01->setText(" Domanda ");
+    QTest::mouseClick(w->cmdApplica, Qt::LeftButton);
+  });
+  QTest::mouseClick(card->cmdAssocia, Qt::LeftButton);
+  EXPECT_EQ(card->lblCartella->text(), "/srv/concorsi/Rossi");
+  EXPECT_EQ(card->lblCartellaDesc->text(), "Domanda");
+
+  QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
+  ArchiveFile archive =
+      ArchiveFile::openForUse(folder.file("Bando.gra"), ArchiveFile::Access::Read);
+  ASSERT_EQ(archive.count(), 1);
+  const CandidateRecord stored = archive.readAt(0);
+  EXPECT_EQ(stored.field(Field::Cartella), "/srv/concorsi/Rossi");
+  EXPECT_EQ(stored.field(Field::CartellaDesc), "Domanda");
+
+  QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
+  EXPECT_TRUE(card->lblCartella->text().isEmpty());
+  QTest::mouseClick(card->imgPrimo, Qt::LeftButton);
+  EXPECT_EQ(card->lblCartella->text(), "/srv/concorsi/Rossi");
+  whenModalShows([&](QWidget *modal) {
+    auto *w = qobject_cast<TfrmCartellaGra *>(modal);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtDesc01->text(), "Domanda");
+    QTest::mouseClick(w->cmdApri01, Qt::LeftButton);
+  });
+  QTest::mouseClick(card->cmdAssocia, Qt::LeftButton);
+  EXPECT_EQ(shell.opened, QStringList{"/srv/concorsi/Rossi"});
+  // Each click makes a window of its own, gone once it closes.
+  EXPECT_TRUE(card->findChildren<TfrmCartellaGra *>().isEmpty());
+}
+
+TEST_F(CardFolderAndEmail, EmailButtonAndHelpButtonOfTheCard) {
+  card->txtEmail->setText("  mario.rossi@example.it ");
+  QTest::mouseClick(card->btnEmail, Qt::LeftButton);
+  EXPECT_EQ(shell.opened, QStringList{"mailto:mario.rossi@example.it"});
+
+  QString title;
+  whenModalShows([&](QWidget *modal) {
+    if (auto *w = qobject_cast<TfrmHelpForm *>(modal))
+      title = w->panTitle->text();
+  });
+  QTest::mouseClick(card->cmdGuida, Qt::LeftButton);
+  EXPECT_EQ(title, "Gestione candidati e punteggi");
 }

@@ -11,6 +11,10 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIva.h"
 #include "candidates/TfrmCartellaGra.h"
+#include "rankings/TfrmCercaCandidati.h"
+#include "rankings/TfrmGraduatoria_ABC.h"
+#include "rankings/TfrmGraduatoria_WIN.h"
+#include "rankings/TfrmSelezione.h"
 #include "export/TfrmEsportaGra.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
@@ -38,8 +42,12 @@ void createWindows() {
   w.frmAccedi = new TfrmAccedi;
   w.frmCandidati = new TfrmCandidati;
   connectCodFiscCheck(*w.frmCandidati);
+  w.frmCercaCandidati = new TfrmCercaCandidati;
   w.frmEsportaGra = new TfrmEsportaGra;
   w.frmCartellaGra = new TfrmCartellaGra;
+  w.frmSelezione = new TfrmSelezione;
+  w.frmGraduatoria_ABC = new TfrmGraduatoria_ABC;
+  w.frmGraduatoria_WIN = new TfrmGraduatoria_WIN;
 }
 
 void destroyWindows() {
@@ -55,8 +63,12 @@ void destroyWindows() {
   delete w.frmCrea;
   delete w.frmAccedi;
   delete w.frmCandidati;
+  delete w.frmCercaCandidati;
   delete w.frmEsportaGra;
   delete w.frmCartellaGra;
+  delete w.frmSelezione;
+  delete w.frmGraduatoria_ABC;
+  delete w.frmGraduatoria_WIN;
   w = AppWindows{};
 }
 

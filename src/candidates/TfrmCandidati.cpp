@@ -11,6 +11,7 @@
 #include "common/ProgramFolder.h"
 #include "common/ProgramFormats.h"
 #include "common/Text.h"
+#include "rankings/TfrmCercaCandidati.h"
 #include "storage/ArchiveFile.h"
 #include "storage/CandidateList.h"
 
@@ -164,6 +165,8 @@ void TfrmCandidati::buildTopRow() {
 
   connect(cmdNuovo, &PictureButton::clicked, this, [this] { cmdNuovoClick(); });
   connect(cmdSalva, &PictureButton::clicked, this, [this] { cmdSalvaClick(); });
+  connect(cmdRicerca, &PictureButton::clicked, this,
+          [] { appWindows().frmCercaCandidati->openFromCard(); });
   connect(imgPrimo, &PictureButton::clicked, this, [this] { imgPrimoClick(); });
   connect(imgIndietro, &PictureButton::clicked, this, [this] { imgIndietroClick(); });
   connect(imgAvanti, &PictureButton::clicked, this, [this] { imgAvantiClick(); });
@@ -361,16 +364,16 @@ void TfrmCandidati::imgIndietroClick() {
 void TfrmCandidati::imgAvantiClick() {
   try {
     ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    // An unsaved card counts as card 0, so the next one is card 1.
-    if (cardNumberText().isEmpty())
-      lblPosizione->setText(QStringLiteral("0"));
+    // An unsaved card counts as card 0, so the next one is card 1. The 0 is
+    // never shown: an unsaved card whose browsing fails must stay unsaved,
+    // or its next Save would try to update a card 0.
     if (archive.count() == 0) {
       lblPosizione->clear();
       archive.close();
       dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
       return;
     }
-    const int k = cardNumberText().toInt();
+    const int k = cardNumberText().isEmpty() ? 0 : cardNumberText().toInt();
     if (k >= archive.count())
       return;
     const CandidateRecord record = archive.readAt(k);

@@ -8,8 +8,10 @@ namespace {
 
 constexpr int kLeft = 150;
 
-QLocale printLocale() {
-  QLocale locale;
+// The user's locale: the program makes Italian number and date forms its
+// default, but the date separator and the time form are the user's.
+QLocale userLocale() {
+  QLocale locale = QLocale::system();
   if (locale.language() == QLocale::C)
     locale = QLocale(QLocale::Italian, QLocale::Italy);
   return locale;
@@ -37,8 +39,9 @@ int characterHeight(int points, int dpi) {
   return static_cast<int>(std::lround(points * dpi / 72.0));
 }
 
-QString printStamp(const QDateTime &when) {
-  const QLocale locale = printLocale();
+QString printStamp(const QDateTime &when) { return printStamp(when, userLocale()); }
+
+QString printStamp(const QDateTime &when, const QLocale &locale) {
   const QString sep = dateSeparator(locale);
   const QString date = when.date().toString(QStringLiteral("dd") + sep + QStringLiteral("MM") +
                                             sep + QStringLiteral("yyyy"));

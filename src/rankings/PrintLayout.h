@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +46,8 @@ int characterHeight(int points, int dpi);
 // "Stampa eseguita in data " + date + " alle ore " + time, the date as
 // dd/mm/yyyy with the locale's date separator, the time in the locale's
 // long form (without a time zone).
+QString printStamp(const QDateTime &when, const QLocale &locale);
+// The same in the user's own locale (Italian when the system names none).
 QString printStamp(const QDateTime &when);
 
 // Draws one complete copy of the list.

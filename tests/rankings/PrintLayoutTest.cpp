@@ -96,11 +96,12 @@ TEST(PrintLayout, LineReachingTheLimitExactlyMovesToANewPage) {
 }
 
 TEST(PrintLayout, StampWritesDateAndTimeTheLocaleWay) {
-  QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-  EXPECT_EQ(printStamp(kWhen), "Stampa eseguita in data 05/03/2024 alle ore 09:07:05");
-  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_EQ(printStamp(kWhen), "Stampa eseguita in data 05.03.2024 alle ore 09:07:05");
-  QLocale::setDefault(QLocale::system());
+  EXPECT_EQ(printStamp(kWhen, QLocale(QLocale::Italian, QLocale::Italy)),
+            "Stampa eseguita in data 05/03/2024 alle ore 09:07:05");
+  EXPECT_EQ(printStamp(kWhen, QLocale(QLocale::German, QLocale::Germany)),
+            "Stampa eseguita in data 05.03.2024 alle ore 09:07:05");
+  EXPECT_EQ(printStamp(kWhen, QLocale(QLocale::English, QLocale::UnitedStates)),
+            "Stampa eseguita in data 05/03/2024 alle ore 9:07:05 AM");
 }
 
 TEST(PrintLayout, PdfHoldsEveryTextAndBreaksPagesLikeTheLayout) {

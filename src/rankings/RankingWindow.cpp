@@ -1,0 +1,96 @@
+#include "rankings/RankingWindow.h"
+
+#include "app/AppWindows.h"
+#include "app/TfrmAvvio.h"
+#include "common/HourGlass.h"
+#include "common/LineListView.h"
+#include "common/PictureButton.h"
+#include "common/Text.h"
+#include "rankings/PrintRequest.h"
+
+#include <QCloseEvent>
+#include <QShowEvent>
+
+RankingWindow::RankingWindow(const QString &objectName, const QString &caption, const QString &info,
+                             ranking::Order order, QWidget *parent)
+    : FullScreenWindow(objectName, QSize(1030, 742), QSize(995, 688), parent), order_(order) {
+  setWindowTitle(caption);
+  QWidget *g = grpContainer;
+
+  panConcorso = new QLabel(g);
+  panConcorso->setObjectName(QStringLiteral("panConcorso"));
+  panConcorso->setGeometry(16, 16, 963, 44);
+  panConcorso->setAlignment(Qt::AlignCenter);
+  panConcorso->setAutoFillBackground(true);
+  QPalette title = panConcorso->palette();
+  title.setColor(QPalette::Window, QColor(0, 0, 128));
+  title.setColor(QPalette::WindowText, Qt::white);
+  panConcorso->setPalette(title);
+  QFont titleFont = panConcorso->font();
+  titleFont.setBold(true);
+  titleFont.setPointSize(14);
+  panConcorso->setFont(titleFont);
+
+  lblFile = new QLabel(this);
+  lblFile->setObjectName(QStringLiteral("lblFile"));
+  lblFile->setVisible(false);
+
+  lblInfo01 = new QLabel(info, g);
+  lblInfo01->setObjectName(QStringLiteral("lblInfo01"));
+  lblInfo01->setGeometry(18, 72, 940, 20);
+  lblInfo02 =
+      new QLabel(QStringLiteral("Utilizzare i pulsanti in basso per stampare la graduatoria "
+                                "su carta o per chiudere questa finestra di lavoro."),
+                 g);
+  lblInfo02->setObjectName(QStringLiteral("lblInfo02"));
+  lblInfo02->setGeometry(18, 94, 940, 20);
+
+  lstStudenti = makeList("lstStudenti");
+
+  imgStampa = new PictureButton(QStringLiteral("imgStampa"),
+                                QStringLiteral(":/pictures/stampa.svg"), QSize(64, 64), {}, g);
+  imgStampa->move(831, 608);
+  setHint(imgStampa, QStringLiteral(" Stampa la graduatoria corrente "));
+  connect(imgStampa, &PictureButton::clicked, this, [this] { imgStampaClick(); });
+
+  imgEsci = new PictureButton(QStringLiteral("imgEsci"), QStringLiteral(":/pictures/esci.svg"),
+                              QSize(64, 64), {}, g);
+  imgEsci->move(907, 608);
+  setHint(imgEsci, QStringLiteral(" Esci dalla schermata corrente "));
+  connect(imgEsci, &PictureButton::clicked, this, [this] { imgEsciClick(); });
+}
+
+LineListView *RankingWindow::makeList(const char *name) {
+  auto *list = new LineListView(grpContainer);
+  list->setObjectName(QLatin1String(name));
+  list->setGeometry(16, 124, 963, 476);
+  list->setLook(QStringLiteral("Courier New"), 15, true, QColor(0, 255, 0), Qt::black, 17);
+  list->setScrollWidth(1600);
+  return list;
+}
+
+void RankingWindow::showEvent(QShowEvent *event) {
+  FullScreenWindow::showEvent(event);
+  if (!event->spontaneous())
+    FormShow();
+}
+
+void RankingWindow::FormShow() {
+  applyBackground();
+  HourGlass wait;
+  showLoaded(ranking::loadRanking(text::trim(lblFile->text()), order_));
+}
+
+void RankingWindow::imgStampaClick() {
+  const QString heading = order_ == ranking::Order::ByName ? kHeadingA : kHeadingB;
+  requestPrint(this, {text::trim(panConcorso->text()), heading, shownList()->lines()},
+               kPrintRankingQuestion);
+}
+
+void RankingWindow::imgEsciClick() { close(); }
+
+void RankingWindow::closeEvent(QCloseEvent *event) {
+  event->accept();
+  appWindows().frmAvvio->showWorking();
+  hide();
+}

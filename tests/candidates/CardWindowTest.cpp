@@ -545,3 +545,29 @@ TEST_F(CardWindow, HintsGoToTheStatusStrip) {
   EXPECT_EQ(w->panInfo->text(), "");
 }
 
+TEST_F(CardWindow, BrowsingThatFailsLeavesAnUnsavedCardUnsaved) {
+  open(recordOf("UNO", "1"));
+  QTest::keyClicks(w->txtCandidato, "NUOVO");
+  int firstRead = 0;
+  {
+    FaultyFileIo probe;
+    click(w->imgAvanti);
+    firstRead =
+        int(std::find(probe.names.begin(), probe.names.end(), "read") - probe.names.begin()) + 1;
+  }
+  click(w->cmdNuovo);
+  QTest::keyClicks(w->txtCandidato, "NUOVO");
+  {
+    FaultyFileIo fault(FaultyFileIo::Fault::Error, firstRead);
+    click(w->imgAvanti);
+    EXPECT_TRUE(fault.fired);
+  }
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, kArchiveAccessMessage);
+  EXPECT_EQ(w->lblPosizione->text(), "");
+  EXPECT_EQ(w->txtCandidato->text(), "NUOVO");
+
+  click(w->cmdSalva); // still a new card: it is appended
+  EXPECT_EQ(w->lblPosizione->text(), "2");
+  EXPECT_EQ(archive().size(), 2 * 6019);
+}

@@ -1,8 +1,13 @@
+#include "TempFolder.h"
 #include "TestDialogs.h"
+#include "app/AppWindows.h"
+#include "app/TfrmAvvio.h"
+#include "candidates/TfrmCandidati.h"
 #include "checks/CheckMessages.h"
 #include "checks/OpenIdentifierCheck.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIva.h"
+#include "common/PictureButton.h"
 
 #include <QApplication>
 #include <QTest>
@@ -170,4 +175,34 @@ TEST(CardCheckButton, AnythingElseGoesToTheCodFiscWindow) {
     EXPECT_NE(qobject_cast<TfrmCodFisc *>(window), nullptr); // a letter O among the digits
   });
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST(CardCheckButton, TheCardsButtonChecksItsFieldAndLeavesItAlone) {
+  TestDialogs dialogs;
+  TempFolder folder;
+  AppWindows &windows = appWindows();
+  windows.frmAvvio = new TfrmAvvio;
+  windows.frmCandidati = new TfrmCandidati;
+  TfrmCandidati *card = windows.frmCandidati;
+  connectCodFiscCheck(*card);
+
+  card->txtCodFisc->setText(" 12345670371 ");
+  QString title;
+  QTimer::singleShot(0, [&] {
+    if (auto *w = qobject_cast<TfrmIva *>(QApplication::activeModalWidget())) {
+      title = w->windowTitle();
+      QTest::keyClick(w->txtCodice, Qt::Key_Return); // checks, and the result closes it
+    }
+  });
+  QTest::mouseClick(card->btnCodFisc, Qt::LeftButton);
+  EXPECT_EQ(title, " Controllo codice fiscale numerico / partita IVA");
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_TRUE(dialogs.shown[0].text.endsWith("Comune di Bologna 1."))
+      << dialogs.shown[0].text.toStdString();
+  EXPECT_EQ(card->txtCodFisc->text(), " 12345670371 ");
+  EXPECT_TRUE(card->findChildren<QDialog *>().isEmpty());
+
+  delete windows.frmCandidati;
+  delete windows.frmAvvio;
+  windows = AppWindows{};
 }

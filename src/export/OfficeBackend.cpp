@@ -60,12 +60,13 @@ ObjectId OfficeBackend::createObject(const QString &progId) {
     throw AutomationError(QStringLiteral("Impossibile creare l'oggetto %1.").arg(progId));
   if (targetFile_.isEmpty()) {
     // Each application works in a folder of its own, never the program's.
-    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/selvano-XXXXXX"));
+    const QString root = temporaryRoot_.isEmpty() ? QDir::tempPath() : temporaryRoot_;
+    QTemporaryDir folder(root + QStringLiteral("/selvano-XXXXXX"));
     if (!folder.isValid())
       throw AutomationError(
           QStringLiteral("Impossibile creare l'oggetto %1: la cartella temporanea non può "
                          "essere creata in %2 (%3).")
-              .arg(progId, QDir::toNativeSeparators(QDir::tempPath()), folder.errorString()));
+              .arg(progId, QDir::toNativeSeparators(root), folder.errorString()));
     folder.setAutoRemove(false);
     started.folder = folder.path();
   }

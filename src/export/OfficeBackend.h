@@ -32,6 +32,10 @@ public:
   void release(ObjectId application) override;
   void drop(ObjectId object) noexcept override;
 
+  // Where the temporary folders are made; the system's temporary folder
+  // unless set.
+  void setTemporaryRoot(const QString &folder) { temporaryRoot_ = folder; }
+
   // Every file written so far, in order.
   const QStringList &writtenFiles() const { return written_; }
 
@@ -50,6 +54,7 @@ private:
   void deliver(const QString &file);
 
   QString targetFile_;
+  QString temporaryRoot_;
   int nextApplication_ = 0;
   std::map<int, Started> applications_;
   std::map<ObjectId, Ref> objects_;

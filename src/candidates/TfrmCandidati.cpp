@@ -7,6 +7,7 @@
 #include "common/Dialogs.h"
 #include "common/Help.h"
 #include "common/HourGlass.h"
+#include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
 #include "common/ProgramFormats.h"
@@ -206,25 +207,13 @@ void TfrmCandidati::buildCandidateList() {
   panIstruzioni01->setFont(QFont(QStringLiteral("Verdana"), 8));
   clearsHint(panIstruzioni01);
 
-  // A model holds the lines, so an archive of many thousands of candidates
-  // is listed in one go.
-  lstStudentiLines = new QStringListModel(this);
-  lstStudenti = new QListView(grpStudenti);
+  // The list view takes all lines at once, so an archive of many thousands
+  // of candidates is listed in one go.
+  lstStudenti = new LineListView(grpStudenti);
   lstStudenti->setObjectName(QStringLiteral("lstStudenti"));
-  lstStudenti->setModel(lstStudentiLines);
   lstStudenti->setGeometry(10, 138, 355, 440);
-  lstStudenti->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  lstStudenti->setSelectionMode(QAbstractItemView::SingleSelection);
-  lstStudenti->setUniformItemSizes(true);
-  QFont listFont(QStringLiteral("Courier New"));
-  listFont.setPixelSize(13);
-  listFont.setBold(true);
-  listFont.setStyleHint(QFont::Monospace);
-  lstStudenti->setFont(listFont);
-  lstStudenti->setStyleSheet(
-      QStringLiteral("QListView { background: black; color: #90EE90; }"
-                     "QListView::item { height: 16px; }"
-                     "QListView::item:selected { background: #000080; color: white; }"));
+  lstStudenti->setLook(QStringLiteral("Courier New"), 13, true, QColor(0x90, 0xEE, 0x90), Qt::black,
+                       16);
   setHint(lstStudenti,
           QStringLiteral(" Seleziona un candidato con un clic per visualizzare i suoi dati."));
 
@@ -275,8 +264,8 @@ void TfrmCandidati::rebuildCandidateList() {
   } catch (const ArchiveError &) {
     // The list stays empty: reading the names is not worth a message.
   }
-  lstStudentiLines->setStringList(lines);
-  lstStudenti->selectionModel()->clear();
+  lstStudenti->setLines(lines);
+  lstStudenti->selectRow(-1);
 }
 
 void TfrmCandidati::cmdNuovoClick() {
@@ -407,10 +396,9 @@ void TfrmCandidati::showStoredCard(int cardNumber, const FieldMap &card) {
 }
 
 void TfrmCandidati::lstStudentiClick() {
-  const QModelIndexList selected = lstStudenti->selectionModel()->selectedRows();
-  if (selected.isEmpty())
-    return;
-  loadListLine(selected.first().data().toString());
+  const int row = lstStudenti->selectedRow();
+  if (row >= 0)
+    loadListLine(lstStudenti->line(row));
 }
 
 void TfrmCandidati::loadListLine(const QString &line) {

@@ -7,11 +7,10 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
 #include <array>
 
+class LineListView;
 class PictureButton;
 
 // The candidate card window: one card of a competition at a time (personal
@@ -61,8 +60,7 @@ public:
   QLabel *imgStudenti;
   QLabel *panTitolo;
   QLabel *panIstruzioni01;
-  QListView *lstStudenti;
-  QStringListModel *lstStudentiLines;
+  LineListView *lstStudenti;
 
   // Personal data.
   QFrame *panAnagrafica;

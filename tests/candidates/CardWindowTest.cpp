@@ -5,6 +5,7 @@
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
 #include "candidates/TfrmCandidati.h"
+#include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "storage/ArchiveFile.h"
 
@@ -43,7 +44,7 @@ QString focusName() {
 
 QColor ground(QWidget *w) { return w->palette().color(QPalette::Base); }
 
-QStringList listLines(TfrmCandidati *w) { return w->lstStudentiLines->stringList(); }
+QStringList listLines(TfrmCandidati *w) { return w->lstStudenti->lines(); }
 
 // A line of the list of candidates, built independently of the program.
 QString line(const QString &name, const QString &total) {
@@ -81,7 +82,7 @@ protected:
   }
   QByteArray archive() const { return folder.read("Bando.gra"); }
   void selectLine(int row) {
-    const QModelIndex index = w->lstStudentiLines->index(row);
+    const QModelIndex index = w->lstStudenti->model()->index(row, 0);
     QTest::mouseClick(w->lstStudenti->viewport(), Qt::LeftButton, {},
                       w->lstStudenti->visualRect(index).center());
   }
@@ -320,7 +321,7 @@ TEST_F(CardWindow, SavingAppendsThenUpdatesTheSameRecord) {
   EXPECT_EQ(storedAt(saved, 51), "");
   EXPECT_EQ(bytes.left(6019), recordOf("BIANCHI ANNA", "3"));
   EXPECT_EQ(listLines(w), QStringList({line("BIANCHI ANNA", "3"), line("ROSSI MARIO", "12,75")}));
-  EXPECT_TRUE(w->lstStudenti->selectionModel()->selectedRows().isEmpty());
+  EXPECT_EQ(w->lstStudenti->selectedRow(), -1);
 
   w->txtPunti[1]->setText("1");
   click(w->cmdSalva);

@@ -116,6 +116,8 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     box->clear();
   TfrmPassword *login = appWindows().frmPassword;
+  if (!login) // the windows are being taken down
+    return;
   login->txtPassword->clear();
   login->lblMemory->clear();
   login->show();

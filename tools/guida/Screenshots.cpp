@@ -1,0 +1,462 @@
+// Photographs the program's windows for the user guide:
+//   selvano-screenshots OUTPUT-FOLDER
+// The windows are the program's own, created as at start-up over a demo
+// program folder of three competitions; scripts/screenshots runs this under
+// Xvfb. Each picture is the window's client area under a plain title bar
+// that carries the window's caption.
+#include "access/TfrmCambiaPassword.h"
+#include "access/TfrmPassword.h"
+#include "app/AppWindows.h"
+#include "app/Resources.h"
+#include "app/TfrmAvvio.h"
+#include "app/TfrmHelpForm.h"
+#include "candidates/ScoreSheet.h"
+#include "candidates/TfrmCandidati.h"
+#include "candidates/TfrmCartellaGra.h"
+#include "checks/CodiceFiscale.h"
+#include "common/Dialogs.h"
+#include "common/Help.h"
+#include "common/ProgramFolder.h"
+#include "common/Shell.h"
+#include "rankings/TfrmGraduatoria_WIN.h"
+#include "rankings/TfrmSelezione.h"
+#include "storage/ArchiveFile.h"
+#include "storage/CandidateRecord.h"
+#include "storage/TfrmAccedi.h"
+#include "storage/TfrmCrea.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Messages are answered at once and never shown: a picture needs none.
+class QuietDialogs : public Dialogs {
+public:
+  void message(const QString &) override {}
+  void plain(const QString &, const QString &) override {}
+  void warning(const QString &, const QString &) override {}
+  void information(const QString &, const QString &) override {}
+  bool question(const QString &, const QString &) override { return true; }
+  void errorReport(const QString &) override {}
+};
+
+// Nothing is handed to the desktop.
+class QuietShell : public Shell {
+public:
+  bool open(const QString &) override { return true; }
+  QString chooseFolder(const QString &, const QString &) override { return {}; }
+};
+
+struct Candidate {
+  const char *name;
+  const char *birthplace;
+  const char *birthdate;
+  const char *sex;
+  const char *town;
+  const char *province;
+  const char *outcome;
+  const char *note;
+  std::array<const char *, 5> points; // the rows of kTitles
+};
+
+const char *kTitles[] = {"Diploma di laurea in Giurisprudenza o Economia",
+                         "Servizio prestato presso enti pubblici (per anno)",
+                         "Corsi di formazione con esame finale", "Prova scritta", "Prova orale"};
+
+const Candidate kCandidates[] = {
+    {"ROSSI MARIO",
+     "Lucca",
+     "12/04/1988",
+     "M",
+     "Lucca",
+     "LU",
+     "IDONEO",
+     "Invalido civile",
+     {"6", "4,5", "1,25", "24", "27,5"}},
+    {"BIANCHI LAURA",
+     "Pisa",
+     "03/11/1991",
+     "F",
+     "Capannori",
+     "LU",
+     "IDONEO",
+     "",
+     {"6", "3", "2", "26", "28"}},
+    {"VERDI GIUSEPPE",
+     "Viareggio",
+     "21/07/1985",
+     "M",
+     "Viareggio",
+     "LU",
+     "IDONEO",
+     "Figli a carico: 2",
+     {"5", "6", "0,75", "22,5", "24"}},
+    {"ESPOSITO ANNA",
+     "Napoli",
+     "30/01/1993",
+     "F",
+     "Lucca",
+     "LU",
+     "IDONEO",
+     "",
+     {"6", "1,5", "1", "25", "26,5"}},
+    {"ROMANO LUCA",
+     "Firenze",
+     "15/09/1990",
+     "M",
+     "Altopascio",
+     "LU",
+     "NON IDONEO",
+     "",
+     {"5", "2", "0", "18", "0"}},
+    {"COLOMBO FRANCESCA",
+     "Milano",
+     "08/02/1987",
+     "F",
+     "Lucca",
+     "LU",
+     "IDONEO",
+     "Servizio militare",
+     {"6", "5", "1,5", "23", "25"}},
+    {"RICCI MARCO",
+     "Massa",
+     "27/05/1994",
+     "M",
+     "Pietrasanta",
+     "LU",
+     "IN SOSPESO",
+     "",
+     {"5", "0", "0,5", "21", "0"}},
+    {"MARINO GIULIA",
+     "Livorno",
+     "19/12/1992",
+     "F",
+     "Camaiore",
+     "LU",
+     "IDONEO",
+     "",
+     {"6", "2,5", "1,75", "27", "29"}},
+    {"GRECO ALESSANDRO",
+     "Pistoia",
+     "02/03/1989",
+     "M",
+     "Lucca",
+     "LU",
+     "ESCLUSO",
+     "Domanda fuori termine",
+     {"0", "0", "0", "0", "0"}},
+    {"BRUNO CHIARA",
+     "Lucca",
+     "11/10/1995",
+     "F",
+     "Porcari",
+     "LU",
+     "IDONEO",
+     "",
+     {"6", "0,5", "1", "24,5", "25,5"}},
+};
+
+const QString kMainCompetition = QStringLiteral("Comune di Lucca - Istruttore amministrativo 2024");
+
+// A codice fiscale of the right form whose check character fits.
+QString codiceFiscale(int n) {
+  const QString letters = QStringLiteral("RSSMRA88D12E715");
+  QString base = letters;
+  base[2] = QChar('A' + n % 26);
+  for (char c = 'A'; c <= 'Z'; ++c)
+    if (checks::isValidCodiceFiscale(base + QChar(c)))
+      return base + QChar(c);
+  return base + QLatin1Char('X');
+}
+
+CandidateRecord recordOf(const Candidate &c, int n) {
+  CandidateRecord r;
+  r.setField(Field::Candidato, c.name);
+  r.setField(Field::CodFisc, codiceFiscale(n));
+  r.setField(Field::LuogoNasc, c.birthplace);
+  r.setField(Field::DataNasc, c.birthdate);
+  r.setField(Field::Sesso, c.sex);
+  r.setField(Field::Indirizzo, QStringLiteral("Via del Fosso, %1").arg(10 + 7 * n));
+  r.setField(Field::Cap, QStringLiteral("55100"));
+  r.setField(Field::Citta, c.town);
+  r.setField(Field::Prov, c.province);
+  r.setField(Field::TelCasa, QStringLiteral("0583 4%1").arg(61200 + 37 * n));
+  r.setField(Field::Cellulare, QStringLiteral("333 12%1").arg(34560 + 11 * n));
+  const QString first = QString::fromLatin1(c.name).section(' ', 1).toLower();
+  const QString last = QString::fromLatin1(c.name).section(' ', 0, 0).toLower();
+  r.setField(Field::Email, first + QLatin1Char('.') + last + QStringLiteral("@example.it"));
+  r.setField(Field::TipoDoc, QStringLiteral("Carta d'identità"));
+  r.setField(Field::NumDoc, QStringLiteral("CA%1XY").arg(10234 + 97 * n));
+  r.setField(Field::EnteDoc, QStringLiteral("Comune di ") + c.town);
+  r.setField(Field::RilDoc, QStringLiteral("10/01/2022"));
+  r.setField(Field::ScaDoc, QStringLiteral("10/01/2032"));
+  r.setField(Field::Cittadinanza, QStringLiteral("Italiana"));
+  r.setField(Field::Civile,
+             n % 3 == 0 ? QStringLiteral("Coniugato/a") : QStringLiteral("Libero/a"));
+  r.setField(Field::Familiari, n % 3 == 0 ? QStringLiteral("2") : QStringLiteral("0"));
+  r.setField(Field::Studio, QStringLiteral("Laurea magistrale"));
+  r.setField(Field::Condanne, QStringLiteral("Nessuna"));
+  r.setField(Field::Preferenze, n % 4 == 0 ? QStringLiteral("Figli a carico") : QString());
+  r.setField(Field::NoteGra, c.note);
+  r.setField(Field::Annotazioni, QStringLiteral("Domanda pervenuta tramite PEC"));
+  r.setField(Field::Esito, c.outcome);
+  std::array<QString, score::kRowCount> points;
+  points.fill(QStringLiteral("0"));
+  for (int row = 0; row < 5; ++row) {
+    r.setField(titoloField(row + 1), kTitles[row]);
+    points[row] = c.points[row];
+  }
+  const score::Calculation sheet = score::calculate(points);
+  for (int row = 0; row < score::kRowCount; ++row)
+    r.setField(puntiField(row + 1), sheet.points[row]);
+  r.setField(Field::Totale, sheet.total);
+  r.setField(Field::Punteggio, sheet.score);
+  if (n == 0) {
+    r.setField(Field::Cartella,
+               QStringLiteral("/home/ufficio/Concorsi/Istruttore 2024/Rossi Mario"));
+    r.setField(Field::CartellaDesc, QStringLiteral("Domanda di partecipazione e titoli allegati"));
+  }
+  return r;
+}
+
+void writeDemoFolder(const QString &folder) {
+  {
+    ArchiveFile archive =
+        ArchiveFile::openForUse(folder + kMainCompetition + ".gra", ArchiveFile::Access::Write);
+    int n = 0;
+    for (const Candidate &c : kCandidates)
+      archive.append(recordOf(c, n++));
+  }
+  for (const char *name :
+       {"ASL Toscana Nord - Collaboratore infermiere 2023",
+        "Provincia di Lucca - Agente di polizia 2022", "Torneo regionale di scacchi 2024"}) {
+    ArchiveFile archive =
+        ArchiveFile::openForUse(folder + name + ".gra", ArchiveFile::Access::Write);
+    for (int n = 0; n < 3; ++n)
+      archive.append(recordOf(kCandidates[n + 3], n + 3));
+  }
+}
+
+void settle(int ms = 150) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms)
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+template <typename T = QWidget> T *child(QWidget *window, const char *name) {
+  T *w = window->findChild<T *>(QLatin1String(name));
+  if (!w)
+    std::fprintf(stderr, "selvano-screenshots: %s non trovato\n", name);
+  return w;
+}
+
+void click(QWidget *w) {
+  if (w)
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
+
+void selectFirstLine(QWidget *window, const char *listName, int row = 0) {
+  if (auto *list = child<QAbstractItemView>(window, listName))
+    list->setCurrentIndex(list->model()->index(row, 0));
+}
+
+class Camera {
+public:
+  explicit Camera(QString folder) : folder_(std::move(folder)) {}
+
+  // The window as the user sees it, under a title bar with its caption.
+  void shoot(QWidget *window, const QString &name) {
+    settle();
+    const QImage client = window->grab().toImage();
+    const int bar = 26;
+    QImage shot(client.width() + 2, client.height() + bar + 1, QImage::Format_RGB32);
+    shot.fill(QColor(96, 96, 112));
+    QPainter p(&shot);
+    QLinearGradient band(0, 0, shot.width(), 0);
+    band.setColorAt(0, QColor(0, 0, 128));
+    band.setColorAt(1, QColor(16, 132, 208));
+    p.fillRect(1, 1, shot.width() - 2, bar - 1, band);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(13);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(8, 1, shot.width() - 60, bar - 1), Qt::AlignVCenter | Qt::AlignLeft,
+               window->windowTitle().trimmed().isEmpty() ? QStringLiteral("Selvano")
+                                                         : window->windowTitle());
+    p.drawText(QRect(shot.width() - 30, 1, 22, bar - 1), Qt::AlignCenter, QStringLiteral("×"));
+    p.drawImage(1, bar, client);
+    p.end();
+    const QString path = QDir(folder_).filePath(name + QStringLiteral(".png"));
+    if (shot.save(path))
+      std::printf("%s\n", qPrintable(path));
+    else
+      std::fprintf(stderr, "selvano-screenshots: impossibile scrivere %s\n", qPrintable(path));
+  }
+
+  // Opens a modal window with open(), lets prepare() act on it, shoots it
+  // and closes it.
+  void shootModal(const QString &name, const std::function<void()> &open,
+                  const std::function<void(QWidget *)> &prepare = {}, int wait = 150) {
+    bool shot = false;
+    QTimer::singleShot(50, [&] {
+      QWidget *modal = QApplication::activeModalWidget();
+      if (!modal) {
+        std::fprintf(stderr, "selvano-screenshots: nessuna finestra per %s\n", qPrintable(name));
+        return;
+      }
+      if (prepare)
+        prepare(modal);
+      settle(wait);
+      shoot(modal, name);
+      shot = true;
+      modal->close();
+    });
+    open();
+    if (!shot)
+      settle(300);
+  }
+
+  // A full-screen working window at a fixed size, so that every picture
+  // of the guide shows the same amount of background.
+  void shootWorking(QWidget *window, const QString &name) {
+    window->resize(1100, 790);
+    shoot(window, name);
+  }
+
+private:
+  QString folder_;
+};
+
+void showWorking(FullScreenWindow *window) {
+  window->showWorking();
+  settle(50);
+  window->showNormal();
+  window->resize(1100, 790);
+  settle(100);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  app.setApplicationName(QStringLiteral("Selvano"));
+  app.setQuitOnLastWindowClosed(false);
+  initSelvanoResources();
+  const QStringList args = app.arguments();
+  if (args.size() != 2) {
+    std::fprintf(stderr, "uso: selvano-screenshots CARTELLA-USCITA\n");
+    return 2;
+  }
+  QDir().mkpath(args[1]);
+  QTemporaryDir demo;
+  setProgramFolder(demo.path());
+  writeDemoFolder(programFolder());
+  QuietDialogs dialogs;
+  setDialogs(&dialogs);
+  QuietShell shell;
+  setShell(&shell);
+  createWindows();
+  AppWindows &w = appWindows();
+  Camera camera(args[1]);
+
+  auto *login = w.frmPassword;
+  login->show();
+  if (auto *box = child<QLineEdit>(login, "txtPassword"))
+    QTest::keyClicks(box, "password");
+  camera.shoot(login, "accesso");
+  login->hide();
+
+  auto *change = w.frmCambiaPassword;
+  change->show();
+  if (auto *box = child<QLineEdit>(change, "txtPasswordOld"))
+    QTest::keyClicks(box, "ckzjouyaqlkdti");
+  camera.shoot(change, "cambia_password");
+  change->hide();
+
+  auto *start = w.frmAvvio;
+  showWorking(start);
+  settle(400);
+  camera.shootWorking(start, "avvio");
+  camera.shootModal("informazioni", [&] { click(child(start, "imgInfo")); });
+  camera.shootModal(
+      "riconoscimenti", [&] { click(child(start, "imgCredits")); }, {}, 1200);
+  start->hide();
+
+  auto *create = w.frmCrea;
+  showWorking(create);
+  if (auto *box = child<QLineEdit>(create, "txtClasse"))
+    QTest::keyClicks(box, "Comune di Lucca - Istruttore amministrativo 2025");
+  camera.shootWorking(create, "crea");
+  create->hide();
+
+  auto *list = w.frmAccedi;
+  showWorking(list);
+  if (auto *l = child<QListWidget>(list, "lstClassi"))
+    l->setCurrentRow(1);
+  camera.shootWorking(list, "accedi");
+  list->hide();
+
+  auto *card = w.frmCandidati;
+  if (auto *file = child<QLabel>(card, "lblFile"))
+    file->setText(programFolder() + kMainCompetition + ".gra");
+  if (auto *title = child<QLabel>(card, "panConcorso"))
+    title->setText(kMainCompetition);
+  showWorking(card);
+  click(child(card, "imgPrimo"));
+  camera.shootWorking(card, "scheda_anagrafica");
+  click(child(card, "cmdPunteggio"));
+  camera.shootWorking(card, "scheda_punteggio");
+  click(child(card, "cmdAnagrafica"));
+
+  camera.shootModal("cartella", [&] { click(child(card, "cmdAssocia")); });
+  camera.shootModal("codice_fiscale", [&] { click(child(card, "btnCodFisc")); });
+  auto *codFisc = child<QLineEdit>(card, "txtCodFisc");
+  const QString code = codFisc ? codFisc->text() : QString();
+  if (codFisc)
+    codFisc->setText(QStringLiteral("01234560634"));
+  camera.shootModal("partita_iva", [&] { click(child(card, "btnCodFisc")); });
+  if (codFisc)
+    codFisc->setText(code);
+  camera.shootModal(
+      "ricerca", [&] { click(child(card, "cmdRicerca")); },
+      [](QWidget *search) {
+        if (auto *box = child<QLineEdit>(search, "txtCitta"))
+          QTest::keyClicks(box, "lucca");
+        click(child(search, "cmdTrova"));
+      });
+  camera.shootModal("esporta", [&] { click(child(card, "cmdExcel")); });
+  camera.shootModal("guida", [] { showHelpTopic(HelpTopicId::Candidati); });
+  card->hide();
+
+  auto *choice = w.frmSelezione;
+  showWorking(choice);
+  selectFirstLine(choice, "lstClassi", 1);
+  camera.shootWorking(choice, "selezione");
+  choice->hide();
+
+  auto *ranking = w.frmGraduatoria_WIN;
+  if (auto *file = child<QLabel>(ranking, "lblFile"))
+    file->setText(programFolder() + kMainCompetition + ".gra");
+  if (auto *title = child<QLabel>(ranking, "panConcorso"))
+    title->setText(QStringLiteral("Graduatoria ") + kMainCompetition);
+  showWorking(ranking);
+  camera.shootWorking(ranking, "graduatoria_punteggio");
+  ranking->hide();
+
+  destroyWindows();
+  return 0;
+}

@@ -572,3 +572,27 @@ TEST_F(CardWindow, BrowsingThatFailsLeavesAnUnsavedCardUnsaved) {
   EXPECT_EQ(w->lblPosizione->text(), "2");
   EXPECT_EQ(archive().size(), 2 * 6019);
 }
+
+TEST_F(CardWindow, PastedPointsThatCannotBeReadStopTheCalculation) {
+  open();
+  click(w->cmdPunteggio);
+  w->txtPunti[0]->setText("5,50");
+  w->txtPunti[1]->setText(" ");
+  w->txtPunti[2]->setText("1,,2"); // pasted, not yet left
+  w->txtPunti[3]->setText("1E400");
+  w->txtPunti[4]->setText(",");
+  QTest::mouseClick(w->cmdCalcola, Qt::LeftButton);
+  EXPECT_EQ(w->txtPunti[0]->text(), "5,5");
+  EXPECT_EQ(w->txtPunti[1]->text(), "0");
+  EXPECT_EQ(w->txtPunti[2]->text(), "1,,2");
+  EXPECT_EQ(w->txtPunti[3]->text(), "1E400");
+  EXPECT_EQ(w->lblTotale->text(), "0");
+  EXPECT_EQ(w->lblPunteggio->text(), "000000,000");
+
+  // A key in such a field meets no range check; leaving it clears it.
+  w->txtPunti[3]->setFocus();
+  QTest::keyClick(w->txtPunti[3], Qt::Key_Backspace);
+  EXPECT_TRUE(dialogs.shown.empty());
+  w->txtTitolo[0]->setFocus();
+  EXPECT_EQ(w->txtPunti[3]->text(), "0");
+}

@@ -7,6 +7,7 @@
 #include "common/ClickAction.h"
 #include "common/Help.h"
 #include "common/PictureButton.h"
+#include "rankings/TfrmSelezione.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
 
@@ -15,12 +16,6 @@
 #include <QIcon>
 #include <QMovie>
 #include <QShowEvent>
-
-// The ranking choice is being built; until then its entry does nothing.
-#if __has_include("rankings/TfrmSelezione.h")
-#include "rankings/TfrmSelezione.h"
-#define SELVANO_HAS_SELEZIONE 1
-#endif
 
 namespace {
 
@@ -189,12 +184,8 @@ void TfrmAvvio::btnLettereClick() {
 }
 
 void TfrmAvvio::btnVerbaliClick() {
-#ifdef SELVANO_HAS_SELEZIONE
-  if (appWindows().frmSelezione) {
-    appWindows().frmSelezione->showWorking();
-    hide();
-  }
-#endif
+  appWindows().frmSelezione->showWorking();
+  hide();
 }
 
 void TfrmAvvio::imgInfoClick() { appWindows().frmInfo->exec(); }

@@ -4,6 +4,7 @@
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
 #include "common/PictureButton.h"
+#include "rankings/TfrmSelezione.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
 
@@ -51,6 +52,7 @@ TEST_F(StartScreen, EachEntryShowsItsWindowAndHidesTheStartScreen) {
   const std::pair<PictureButton *, QWidget *> entries[] = {
       {avvio->btnAnagrafica, windows.frmCrea},
       {avvio->btnLettere, windows.frmAccedi},
+      {avvio->btnVerbali, windows.frmSelezione},
   };
   for (const auto &[entry, target] : entries) {
     avvio->showWorking();

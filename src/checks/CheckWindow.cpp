@@ -39,6 +39,7 @@ CheckWindow::CheckWindow(const QString &objectName, const QString &caption, QSiz
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   resize(clientSize);
+  setMinimumSize(clientSize); // the content keeps its place
   setSilverFace(this);
   const int width = clientSize.width();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLayout>
 #include <QUrl>
 
 bool QtShell::open(const QString &target) {
@@ -19,9 +20,17 @@ QString QtShell::chooseFolder(const QString &prompt, const QString &startFolder)
   dialog.setFileMode(QFileDialog::Directory);
   dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog |
                     QFileDialog::ReadOnly);
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+  dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Seleziona"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Mostra:"));
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilter(QStringLiteral("Cartelle (*)"));
   for (const char *name : {"newFolderButton", "fileNameEdit", "fileNameLabel"})
-    if (auto *w = dialog.findChild<QWidget *>(QLatin1String(name)))
+    if (auto *w = dialog.findChild<QWidget *>(QLatin1String(name))) {
+      dialog.layout()->removeWidget(w); // no empty row or column left behind
       w->hide();
+    }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
     return {};
   return dialog.selectedFiles().constFirst();

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -50,6 +51,12 @@ int openLocked(const QString &path, int flags, int lockOperation) {
   }
   errno = EAGAIN;
   return -1;
+}
+
+// The read buffer for an archive of total records: one block, or less for a
+// small archive, so that listing a short archive does not zero a megabyte.
+size_t blockSize(int total) {
+  return static_cast<size_t>(std::clamp(total, 1, kBlockRecords)) * kRecordSize;
 }
 
 bool writeFully(int fd, const char *bytes, size_t size) {
@@ -189,7 +196,7 @@ void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) con
   const int total = count();
   if (fileIo().seek(fd_, 0, SEEK_SET) < 0)
     fail(path_, "posizionamento");
-  std::vector<char> block(static_cast<size_t>(kBlockRecords) * kRecordSize);
+  std::vector<char> block(blockSize(total));
   int index = 0;
   while (index < total) {
     const int records = std::min(kBlockRecords, total - index);
@@ -251,7 +258,7 @@ void removeCard(const QString &archivePath, const QString &tempPath,
   if (io.seek(archive, 0, SEEK_SET) < 0)
     abandon(archivePath, "posizionamento");
 
-  std::vector<char> block(static_cast<size_t>(kBlockRecords) * kRecordSize);
+  std::vector<char> block(blockSize(total));
   const QString wanted = cardNumberText;
   int index = 0;
   while (index < total) {

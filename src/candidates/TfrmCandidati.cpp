@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -176,6 +177,15 @@ void TfrmCandidati::buildTopRow() {
   connect(cmdPunteggio, &PictureButton::clicked, this, [this] { cmdPunteggioClick(); });
   connect(cmdElimina, &PictureButton::clicked, this, [this] { cmdEliminaClick(); });
   connect(cmdEsci, &PictureButton::clicked, this, [this] { cmdEsciClick(); });
+
+  // The picture buttons take no focus, so the everyday commands also have keys.
+  auto shortcut = [this](QKeySequence keys, void (TfrmCandidati::*command)()) {
+    connect(new QShortcut(keys, this), &QShortcut::activated, this, command);
+  };
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmCandidati::cmdNuovoClick);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmCandidati::cmdSalvaClick);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TfrmCandidati::imgIndietroClick);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TfrmCandidati::imgAvantiClick);
 }
 
 void TfrmCandidati::buildCandidateList() {

@@ -596,3 +596,21 @@ TEST_F(CardWindow, PastedPointsThatCannotBeReadStopTheCalculation) {
   w->txtTitolo[0]->setFocus();
   EXPECT_EQ(w->txtPunti[3]->text(), "0");
 }
+
+TEST_F(CardWindow, EverydayCommandsHaveKeys) {
+  open(recordOf("UNO", "1") + recordOf("DUE", "2"));
+  w->txtCandidato->setFocus();
+  QTest::keyClick(w->txtCandidato, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(w->lblPosizione->text(), "1");
+  QTest::keyClick(w->txtCandidato, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(w->lblPosizione->text(), "2");
+  QTest::keyClick(w->txtCandidato, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(w->txtCandidato->text(), "UNO");
+
+  QTest::keyClick(w->txtCandidato, Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(w->lblPosizione->text(), "");
+  QTest::keyClicks(w->txtCandidato, "TRE");
+  QTest::keyClick(w->txtCandidato, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(w->lblPosizione->text(), "3");
+  EXPECT_EQ(archive().size(), 3 * 6019);
+}

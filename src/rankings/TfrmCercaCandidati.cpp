@@ -7,6 +7,7 @@
 #include "common/FieldBehaviour.h"
 #include "common/HourGlass.h"
 #include "common/LineListView.h"
+#include "common/ProgramFormats.h"
 #include "common/Text.h"
 #include "rankings/PrintRequest.h"
 #include "storage/ArchiveFile.h"
@@ -225,6 +226,8 @@ void TfrmCercaCandidati::showEvent(QShowEvent *event) {
 }
 
 void TfrmCercaCandidati::FormShow() {
+  // The program's own number and date forms, as the card window set them.
+  applyProgramFormats();
   lastSearch_.clear();
   txtTrova->clear();
   if (grpCriteri->isVisible())

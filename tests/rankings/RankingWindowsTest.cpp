@@ -220,3 +220,17 @@ TEST_F(RankingWindows, AlphabeticalPrintUsesHeadingA) {
   EXPECT_LT(text.indexOf("COGNOME E NOME"), text.indexOf("PUNTI"));
   EXPECT_LT(text.indexOf("ALFIERI"), text.indexOf("ZANI"));
 }
+
+TEST_F(RankingWindows, PrinterFailureReachesTheErrorReport) {
+  writeCompetition("Concorso.gra");
+  TfrmGraduatoria_ABC *abc = windows.frmGraduatoria_ABC;
+  abc->lblFile->setText(folder.file("Concorso.gra"));
+  abc->showWorking();
+  printer.folder = folder.file("assente/");
+  dialogs.answer(true);
+  click(abc->imgStampa);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].kind, TestDialogs::Shown::Error);
+  EXPECT_TRUE(printer.printed.isEmpty());
+  EXPECT_TRUE(abc->isVisible());
+}

@@ -10,7 +10,7 @@
 // copies to PDF files, one file per copy. Installed while it lives.
 class TestPrinterChooser : public PrinterChooser {
 public:
-  explicit TestPrinterChooser(QString folder) : folder_(std::move(folder)) {
+  explicit TestPrinterChooser(QString folder) : folder(std::move(folder)) {
     setPrinterChooser(this);
   }
   ~TestPrinterChooser() override { setPrinterChooser(nullptr); }
@@ -20,13 +20,13 @@ public:
     if (!accept)
       return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(folder_ + "stampa.pdf");
+    printer.setOutputFileName(folder + "stampa.pdf");
     printer.setResolution(600);
     printer.setCopyCount(copies);
     return true;
   }
   void copyPrinted(QPrinter &printer) override {
-    const QString kept = folder_ + QStringLiteral("copia%1.pdf").arg(printed.size() + 1);
+    const QString kept = folder + QStringLiteral("copia%1.pdf").arg(printed.size() + 1);
     QFile::rename(printer.outputFileName(), kept);
     printed << kept;
   }
@@ -35,7 +35,5 @@ public:
   bool accept = true;
   int copies = 1;
   QStringList printed; // one PDF per copy
-
-private:
-  QString folder_;
+  QString folder;      // where the PDF files go
 };

@@ -15,6 +15,7 @@
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
+#include "export/CardWordExport.h"
 #include "export/TfrmEsportaGra.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
@@ -44,6 +45,7 @@ void createWindows() {
   connectCodFiscCheck(*w.frmCandidati);
   w.frmCercaCandidati = new TfrmCercaCandidati;
   w.frmEsportaGra = new TfrmEsportaGra;
+  connectCardExports(*w.frmCandidati);
   w.frmCartellaGra = new TfrmCartellaGra;
   w.frmSelezione = new TfrmSelezione;
   w.frmGraduatoria_ABC = new TfrmGraduatoria_ABC;

@@ -65,24 +65,24 @@ TfrmEsportaGra::TfrmEsportaGra(QWidget *parent)
 
   imgLogo = new QLabel(grpControlli);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
-  imgLogo->setGeometry(10, 18, 380, 64);
-  imgLogo->setPixmap(QIcon(QStringLiteral(":/pictures/esporta_logo.svg")).pixmap(QSize(380, 64)));
+  imgLogo->setGeometry(10, 18, 360, 64);
+  imgLogo->setPixmap(QIcon(QStringLiteral(":/pictures/esporta_logo.svg")).pixmap(QSize(360, 64)));
   imgLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   addImageButton(imgWord, lblWord, "Word", QStringLiteral(":/pictures/esporta_word.svg"),
                  QStringLiteral("Esporta in Word"),
-                 QStringLiteral(" Esporta l'archivio in un file di Microsoft Word."), 404,
+                 QStringLiteral(" Esporta l'archivio in un file di Microsoft Word."), 380, 112,
                  &TfrmEsportaGra::imgWordClick);
   addImageButton(imgExcel, lblExcel, "Excel", QStringLiteral(":/pictures/esporta_excel.svg"),
                  QStringLiteral("Esporta in Excel"),
                  QStringLiteral(" Esporta l'archivio in un foglio di lavoro di Microsoft Excel."),
-                 494, &TfrmEsportaGra::imgExcelClick);
+                 492, 112, &TfrmEsportaGra::imgExcelClick);
   addImageButton(imgGuida, lblGuida, "Guida", QStringLiteral(":/pictures/esporta_guida.svg"),
-                 QStringLiteral("Guida"), QStringLiteral(" Visualizza la guida in linea."), 584,
+                 QStringLiteral("Guida"), QStringLiteral(" Visualizza la guida in linea."), 604, 80,
                  &TfrmEsportaGra::imgGuidaClick);
   addImageButton(imgEsci, lblEsci, "Esci", QStringLiteral(":/pictures/esporta_esci.svg"),
                  QStringLiteral("Esci"),
-                 QStringLiteral(" Esce dalla schermata di lavoro corrente."), 674,
+                 QStringLiteral(" Esce dalla schermata di lavoro corrente."), 684, 80,
                  &TfrmEsportaGra::imgEsciClick);
 
   model_ = new ExportGridModel(this);
@@ -130,14 +130,14 @@ TfrmEsportaGra::TfrmEsportaGra(QWidget *parent)
 
 void TfrmEsportaGra::addImageButton(PictureButton *&image, QLabel *&label, const char *name,
                                     const QString &picture, const QString &caption,
-                                    const QString &hint, int left,
+                                    const QString &hint, int left, int width,
                                     void (TfrmEsportaGra::*action)()) {
   image = new PictureButton(QStringLiteral("img") + QLatin1String(name), picture, QSize(48, 48), {},
                             grpControlli);
-  image->move(left + 21, 14);
+  image->move(left + (width - 48) / 2, 14);
   label = new QLabel(caption, grpControlli);
   label->setObjectName(QStringLiteral("lbl") + QLatin1String(name));
-  label->setGeometry(left, 66, 90, 18);
+  label->setGeometry(left, 66, width, 18);
   label->setAlignment(Qt::AlignCenter);
   label->setCursor(Qt::PointingHandCursor);
   QFont f = label->font();
@@ -169,7 +169,8 @@ void TfrmEsportaGra::showHint(const ImageButton *over) {
 bool TfrmEsportaGra::eventFilter(QObject *watched, QEvent *event) {
   if (watched == grpControlli && event->type() == QEvent::MouseMove) {
     showHint(nullptr);
-  } else if (watched == grdRecords->viewport() && event->type() == QEvent::MouseMove) {
+  } else if (grdRecords && watched == grdRecords->viewport() &&
+             event->type() == QEvent::MouseMove) {
     showHint(nullptr);
     const QModelIndex current = grdRecords->currentIndex();
     panInfo->setText(QLatin1Char(' ') +

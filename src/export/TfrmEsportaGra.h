@@ -16,18 +16,18 @@ class TfrmEsportaGra : public QDialog {
 public:
   explicit TfrmEsportaGra(QWidget *parent = nullptr);
 
-  QGroupBox *grpControlli;
-  QLabel *imgLogo;
-  PictureButton *imgWord;
-  QLabel *lblWord;
-  PictureButton *imgExcel;
-  QLabel *lblExcel;
-  PictureButton *imgGuida;
-  QLabel *lblGuida;
-  PictureButton *imgEsci;
-  QLabel *lblEsci;
-  QTableView *grdRecords;
-  QLabel *panInfo;
+  QGroupBox *grpControlli = nullptr;
+  QLabel *imgLogo = nullptr;
+  PictureButton *imgWord = nullptr;
+  QLabel *lblWord = nullptr;
+  PictureButton *imgExcel = nullptr;
+  QLabel *lblExcel = nullptr;
+  PictureButton *imgGuida = nullptr;
+  QLabel *lblGuida = nullptr;
+  PictureButton *imgEsci = nullptr;
+  QLabel *lblEsci = nullptr;
+  QTableView *grdRecords = nullptr;
+  QLabel *panInfo = nullptr;
 
   ExportGridModel *gridModel() const { return model_; }
 
@@ -49,7 +49,7 @@ private:
   };
   void addImageButton(PictureButton *&image, QLabel *&label, const char *name,
                       const QString &picture, const QString &caption, const QString &hint, int left,
-                      void (TfrmEsportaGra::*action)());
+                      int width, void (TfrmEsportaGra::*action)());
   void showHint(const ImageButton *over);
   void setColumnWidths();
 

@@ -48,21 +48,28 @@ TfrmCartellaGra::TfrmCartellaGra(QWidget *parent)
 
   imgCartella = new QLabel(this);
   imgCartella->setObjectName(QStringLiteral("imgCartella"));
-  imgCartella->setPixmap(QIcon(QStringLiteral(":/pictures/cartella.svg")).pixmap(56, 56));
-  imgCartella->setGeometry(12, 10, 56, 56);
+  imgCartella->setPixmap(QIcon(QStringLiteral(":/pictures/cartella.svg")).pixmap(52, 52));
+  imgCartella->setGeometry(12, 12, 52, 52);
 
   lblInfo01 = label(this, "lblInfo01",
                     QStringLiteral("Selezionare la cartella da associare alla scheda corrente "
                                    "servendosi del pulsante Sfoglia."),
-                    QRect(80, 10, 530, 18));
+                    QRect(74, 12, 536, 18));
   lblInfo02 = label(this, "lblInfo02",
                     QStringLiteral("Quindi fare clic su Applica e chiudi e poi sul pulsante Salva "
                                    "per salvare le modifiche."),
-                    QRect(80, 29, 530, 18));
+                    QRect(74, 30, 536, 18));
   lblInfo03 =
       label(this, "lblInfo03",
             QStringLiteral("Per aprire la cartella è sufficiente premere il pulsante Apri."),
-            QRect(80, 48, 530, 18));
+            QRect(74, 48, 536, 18));
+
+  // The three lines are long: a smaller type keeps each on its line.
+  for (QLabel *line : {lblInfo01, lblInfo02, lblInfo03}) {
+    QFont small = line->font();
+    small.setPixelSize(11);
+    line->setFont(small);
+  }
 
   grpCartella = new QFrame(this);
   grpCartella->setObjectName(QStringLiteral("grpCartella"));

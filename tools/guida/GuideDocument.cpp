@@ -43,6 +43,7 @@ const char *kStyle = R"(
   h3 { font-size: 10.5pt; color: #000000; margin-top: 10px; margin-bottom: 4px; }
   p { margin-top: 0px; margin-bottom: 7px; }
   li { margin-bottom: 3px; }
+  table { margin-top: 4px; margin-bottom: 10px; }
   td { padding: 3px; }
   th { background-color: #000080; color: #ffffff; padding: 3px; }
   .didascalia { font-size: 8.5pt; font-style: italic; color: #404040; margin-bottom: 12px; }

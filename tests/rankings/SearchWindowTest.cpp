@@ -7,6 +7,7 @@
 #include "storage/ArchiveFile.h"
 
 #include <QImageReader>
+#include <QTimer>
 
 namespace {
 
@@ -124,6 +125,25 @@ TEST_F(SearchWindow, AnArchiveItCannotOpenIsReported) {
   EXPECT_EQ(dialogs.texts(), QStringList{kArchiveAccessMessage});
   EXPECT_TRUE(w->grpCriteri->isVisible());
   EXPECT_TRUE(w->cmdTrova->isEnabled());
+}
+
+TEST_F(SearchWindow, CardWindowSearchButtonOpensItModallyOnTheCardsArchive) {
+  w->hide();
+  w->lblMemory->clear();
+  windows.frmCandidati->lblFile->setText(folder.file("Altro.gra"));
+  QString fileSeen, memorySeen;
+  bool modal = false;
+  QTimer::singleShot(0, w, [&] {
+    fileSeen = w->lblFile->text();
+    memorySeen = w->lblMemory->text();
+    modal = QApplication::activeModalWidget() == w;
+    w->close();
+  });
+  click(windows.frmCandidati->cmdRicerca);
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(fileSeen, folder.file("Altro.gra"));
+  EXPECT_EQ(memorySeen, "candidati");
+  EXPECT_FALSE(w->isVisible());
 }
 
 TEST(SearchPictures, DecodeAsJpeg) {

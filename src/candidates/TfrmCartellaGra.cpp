@@ -1,5 +1,7 @@
 #include "candidates/TfrmCartellaGra.h"
 
+#include "candidates/FolderPath.h"
+#include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 #include "common/HourGlass.h"
 #include "common/Shell.h"
@@ -128,8 +130,15 @@ void TfrmCartellaGra::txtFile01Change() {
 
 void TfrmCartellaGra::cmdSfoglia01Click() {
   const QString chosen = shell().chooseFolder(QStringLiteral("Selezionare una cartella:"), {});
-  if (!chosen.isEmpty())
-    txtFile01->setText(chosen);
+  if (chosen.isEmpty())
+    return;
+  // A path the card cannot keep whole would be saved broken: say so now.
+  if (const FolderPathProblem problem = folderPathProblem(chosen);
+      problem != FolderPathProblem::None) {
+    dialogs().warning(kFolderRefusedTitle, folderRefusedText(problem));
+    return;
+  }
+  txtFile01->setText(chosen);
 }
 
 void TfrmCartellaGra::cmdApri01Click() {

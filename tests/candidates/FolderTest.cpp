@@ -138,6 +138,35 @@ TEST(FolderWindow, ClosingOtherwiseThanByApplyingChangesNothing) {
   }
 }
 
+TEST(FolderWindow, APathTheCardCannotKeepWholeIsRefusedWithAMessage) {
+  TestShell shell;
+  TestDialogs dialogs;
+  Card card;
+  const QString longest = "/" + QString(249, 'a');
+  card.associate([&](TfrmCartellaGra *w) {
+    for (const QString &refused :
+         {longest + "b", QStringLiteral("/home/utente/Документы"), QStringLiteral("/srv/€/Ŧ")}) {
+      shell.folderToChoose = refused;
+      QTest::mouseClick(w->cmdSfoglia01, Qt::LeftButton);
+      EXPECT_TRUE(w->txtFile01->text().isEmpty()) << refused.toStdString();
+    }
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].kind, TestDialogs::Shown::Warning);
+    EXPECT_EQ(dialogs.shown[0].title, "Cartella non utilizzabile");
+    EXPECT_TRUE(dialogs.shown[0].text.contains("250 caratteri"));
+    EXPECT_TRUE(dialogs.shown[1].text.contains("caratteri che la scheda non"));
+
+    for (const QString &kept : {longest, QStringLiteral("/srv/Perché/€ uro")}) {
+      shell.folderToChoose = kept;
+      QTest::mouseClick(w->cmdSfoglia01, Qt::LeftButton);
+      EXPECT_EQ(w->txtFile01->text(), kept);
+    }
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+    QTest::mouseClick(w->cmdApplica, Qt::LeftButton);
+  });
+  EXPECT_EQ(card.lblCartella.text(), QStringLiteral("/srv/Perché/€ uro"));
+}
+
 TEST(FolderWindow, EnterInTheDescriptionApplies) {
   TestShell shell;
   Card card;

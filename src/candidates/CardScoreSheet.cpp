@@ -87,6 +87,8 @@ void TfrmCandidati::buildScoreSheet() {
     points->setMaxLength(score::kPointsCapacity);
     points->setAlignment(Qt::AlignRight);
     points->setFont(verdanaBold());
+    // Every character must come as a key, so that the points rules see it.
+    points->setAttribute(Qt::WA_InputMethodEnabled, false);
     installFocusColours(points, kMoneyGreen);
     points->installEventFilter(new PointsFieldRules(
         points, [this, row](const QString &typed) { return pointsKeyPress(row, typed); }));

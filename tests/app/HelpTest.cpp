@@ -3,10 +3,15 @@
 #include "TempFolder.h"
 #include "TestDialogs.h"
 #include "TestShell.h"
+#include "WindowsFixture.h"
 #include "app/AppWindows.h"
 #include "app/HelpTopics.h"
+#include "app/TfrmAvvio.h"
 #include "app/TfrmHelpForm.h"
+#include "candidates/TfrmCandidati.h"
 #include "common/PictureButton.h"
+#include "export/TfrmEsportaGra.h"
+#include "rankings/TfrmSelezione.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
 
@@ -36,7 +41,7 @@ const TopicCase kTopics[] = {
 };
 
 // The text as the user sees it in memTopic.
-QString shown(const HelpTopic &t) { return t.text().replace("\r\n", "\n"); }
+QString onScreen(const HelpTopic &t) { return t.text().replace("\r\n", "\n"); }
 
 // Shows the topic through the program's own entry point and hands the
 // open help window to check before it is closed.
@@ -153,7 +158,7 @@ TEST_F(HelpWindow, TopicShowsModallyWithItsParagraphsAndClosesWithOK) {
   showAndCheck(HelpTopicId::Candidati, [&](TfrmHelpForm *w) {
     EXPECT_TRUE(w->isModal());
     EXPECT_EQ(w->panTitle->text(), t.title);
-    EXPECT_EQ(w->memTopic->toPlainText(), shown(t));
+    EXPECT_EQ(w->memTopic->toPlainText(), onScreen(t));
     // Eight paragraphs and the seven empty lines between them.
     EXPECT_EQ(w->memTopic->blockCount(), 15);
     EXPECT_TRUE(w->memTopic->document()->findBlockByNumber(1).text().isEmpty());
@@ -173,29 +178,44 @@ TEST_F(HelpWindow, SecondTopicReplacesTheFirstAndShowsFromItsTop) {
   const HelpTopic &second = helpTopic(HelpTopicId::Crea);
   showAndCheck(HelpTopicId::Crea, [&](TfrmHelpForm *w) {
     EXPECT_EQ(w->panTitle->text(), second.title);
-    EXPECT_EQ(w->memTopic->toPlainText(), shown(second));
+    EXPECT_EQ(w->memTopic->toPlainText(), onScreen(second));
     EXPECT_FALSE(w->memTopic->toPlainText().contains("ckzjouyaqlkdti"));
     EXPECT_EQ(w->memTopic->verticalScrollBar()->value(), 0);
     EXPECT_EQ(w->memTopic->textCursor().position(), 0);
   });
 }
 
-TEST_F(HelpWindow, HelpControlsOfTheCatalogueWindowsShowTheirTopics) {
+using HelpControls = WindowsFixture;
+
+TEST_F(HelpControls, EveryHelpControlShowsItsTopicInTheSharedWindow) {
   struct Control {
-    PictureButton *button;
+    QWidget *widget;
     HelpTopicId id;
   };
-  TfrmAccedi accedi;
-  TfrmCrea crea;
-  for (Control c :
-       {Control{accedi.imgGuida, HelpTopicId::Accedi}, Control{crea.imgGuida, HelpTopicId::Crea}}) {
-    QString title;
+  const Control controls[] = {
+      {windows.frmAvvio->imgGuida, HelpTopicId::Avvio},
+      {windows.frmAccedi->imgGuida, HelpTopicId::Accedi},
+      {windows.frmCrea->imgGuida, HelpTopicId::Crea},
+      {windows.frmCandidati->cmdGuida, HelpTopicId::Candidati},
+      {windows.frmSelezione->imgGuida, HelpTopicId::Selezione},
+      {windows.frmEsportaGra->imgGuida, HelpTopicId::EsportaGra},
+      {windows.frmEsportaGra->lblGuida, HelpTopicId::EsportaGra},
+  };
+  for (const Control &c : controls) {
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    QWidget *shown = nullptr;
+    QString title, text;
     whenModalShows([&](QWidget *modal) {
-      if (auto *w = qobject_cast<TfrmHelpForm *>(modal))
+      shown = modal;
+      if (auto *w = qobject_cast<TfrmHelpForm *>(modal)) {
         title = w->panTitle->text();
+        text = w->memTopic->toPlainText();
+      }
     });
-    QTest::mouseClick(c.button, Qt::LeftButton);
+    QTest::mouseClick(c.widget, Qt::LeftButton);
+    EXPECT_EQ(shown, windows.frmHelpForm);
     EXPECT_EQ(title, helpTopic(c.id).title);
+    EXPECT_EQ(text, onScreen(helpTopic(c.id)));
   }
 }
 

@@ -1,8 +1,10 @@
 #include "RankingFixtures.h"
-#include "RankingWindowsFixture.h"
 #include "TestPrinterChooser.h"
 #include "WindowTestHelpers.h"
+#include "WindowsFixture.h"
 #include "app/TfrmAvvio.h"
+#include "candidates/TfrmCandidati.h"
+#include "rankings/TfrmCercaCandidati.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
@@ -13,7 +15,7 @@ namespace {
 
 const QString kNoSelectionTitle = "Attenzione: nessun concorso selezionato";
 
-class RankingWindows : public RankingWindowsFixture {
+class RankingWindows : public WindowsFixture {
 protected:
   void writeCompetition(const QString &fileName) {
     folder.write(

@@ -1,9 +1,13 @@
 #include "RankingFixtures.h"
-#include "RankingWindowsFixture.h"
 #include "TestPrinterChooser.h"
 #include "WindowTestHelpers.h"
+#include "WindowsFixture.h"
+#include "app/TfrmAvvio.h"
 #include "candidates/TfrmCandidati.h"
 #include "rankings/TfrmCercaCandidati.h"
+#include "rankings/TfrmGraduatoria_ABC.h"
+#include "rankings/TfrmGraduatoria_WIN.h"
+#include "rankings/TfrmSelezione.h"
 #include "storage/ArchiveFile.h"
 
 #include <QImageReader>
@@ -11,7 +15,7 @@
 
 namespace {
 
-class SearchWindow : public RankingWindowsFixture {
+class SearchWindow : public WindowsFixture {
 protected:
   SearchWindow() {
     folder.write("Concorso.gra",

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace automation {
@@ -19,8 +22,22 @@ QString noApplicationMessage(const QString &file) {
       .arg(QDir::toNativeSeparators(file));
 }
 
-OfficeBackend::OfficeBackend() = default;
-OfficeBackend::OfficeBackend(const QString &targetFile) : targetFile_(targetFile) {}
+bool desktopHasApplicationFor(const QString &file) {
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty())
+    return true;
+  const QString type = QMimeDatabase().mimeTypeForFile(file).name();
+  QProcess query;
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
+      query.exitCode() != 0)
+    return true;
+  return !query.readAllStandardOutput().trimmed().isEmpty();
+}
+
+OfficeBackend::OfficeBackend() : hasApplication_(desktopHasApplicationFor) {}
+OfficeBackend::OfficeBackend(const QString &targetFile)
+    : targetFile_(targetFile), hasApplication_(desktopHasApplicationFor) {}
 OfficeBackend::~OfficeBackend() = default;
 
 ObjectId OfficeBackend::remember(int application, int object) {
@@ -135,7 +152,7 @@ void OfficeBackend::release(ObjectId application) {
 }
 
 void OfficeBackend::deliver(const QString &file) {
-  if (shell().open(file))
+  if (hasApplication_(file) && shell().open(file))
     return;
   // The export may still show the hourglass; the message gets the arrow.
   QGuiApplication::setOverrideCursor(Qt::ArrowCursor);

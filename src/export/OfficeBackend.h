@@ -3,6 +3,7 @@
 #include "export/Automation.h"
 #include "export/OfficeServer.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -36,6 +37,12 @@ public:
   // unless set.
   void setTemporaryRoot(const QString &folder) { temporaryRoot_ = folder; }
 
+  // Tells whether the desktop has a program for a file's type; the
+  // desktop's own answer unless set.
+  void setApplicationCheck(std::function<bool(const QString &file)> check) {
+    hasApplication_ = std::move(check);
+  }
+
   // Every file written so far, in order.
   const QStringList &writtenFiles() const { return written_; }
 
@@ -55,6 +62,7 @@ private:
 
   QString targetFile_;
   QString temporaryRoot_;
+  std::function<bool(const QString &)> hasApplication_;
   int nextApplication_ = 0;
   std::map<int, Started> applications_;
   std::map<ObjectId, Ref> objects_;
@@ -66,6 +74,11 @@ private:
 // installed another one.
 Backend &windowsAutomation();
 void setWindowsAutomation(Backend *backend);
+
+// Whether the desktop has a default program for the type of file. Asked of
+// xdg-mime, since opening a file hands it over without telling whether
+// anything took it; true when the desktop cannot be asked.
+bool desktopHasApplicationFor(const QString &file);
 
 // Told to the user when no program on the desktop opens a written file.
 QString noApplicationMessage(const QString &file);

@@ -294,7 +294,7 @@ Reply WordServer::invoke(int object, const QString &member, const QList<Value> &
         throw wrongArguments(member);
       const int rows = argInt(args, 1, member);
       const int columns = argInt(args, 2, member);
-      if (rows < 1 || rows > 32767 || columns < 1 || columns > 63)
+      if (rows < 1 || columns < 1 || columns > 63)
         throw wrongArguments(member);
       const Place place = placeOf(where);
       if (place.inCell)

@@ -336,12 +336,16 @@ TEST_F(OfficeFiles, CardDocumentHasTheTitleAndTheTableOf46Rows) {
 
 class OnTheDesktop : public OfficeFiles {
 protected:
+  OnTheDesktop() {
+    backend.setApplicationCheck([this](const QString &) { return hasApplication; });
+  }
   TestShell shell;
   TestDialogs dialogs;
+  OfficeBackend backend;
+  bool hasApplication = true;
 };
 
 TEST_F(OnTheDesktop, DocumentGoesIntoAFreshTemporaryFolderAndIsOpened) {
-  OfficeBackend backend;
   ASSERT_EQ(exportArchiveToExcel(backend, grid), QString());
   ASSERT_EQ(exportArchiveToWord(backend, grid), QString());
   ASSERT_EQ(shell.opened.size(), 2);
@@ -361,21 +365,32 @@ TEST_F(OnTheDesktop, DocumentGoesIntoAFreshTemporaryFolderAndIsOpened) {
 }
 
 TEST_F(OnTheDesktop, WithoutAnApplicationTheFileStaysAndItsPlaceIsTold) {
+  // The desktop knows no program for the type: the file is not handed over.
+  hasApplication = false;
+  ASSERT_EQ(exportArchiveToWord(backend, grid), QString());
+  EXPECT_TRUE(shell.opened.isEmpty());
+  ASSERT_EQ(backend.writtenFiles().size(), 1);
+  const QString written = backend.writtenFiles()[0];
+  EXPECT_TRUE(QFileInfo(written).isFile());
+  EXPECT_EQ(dialogs.texts(), QStringList{automation::noApplicationMessage(written)});
+  EXPECT_TRUE(dialogs.texts()[0].contains(QDir::toNativeSeparators(written)));
+
+  // The program meant to open it fails.
+  dialogs.clear();
+  hasApplication = true;
   shell.openSucceeds = false;
-  OfficeBackend backend;
   ASSERT_EQ(exportArchiveToExcel(backend, grid), QString());
   ASSERT_EQ(shell.opened.size(), 1);
   EXPECT_TRUE(QFileInfo(shell.opened[0]).isFile());
   EXPECT_EQ(dialogs.texts(), QStringList{automation::noApplicationMessage(shell.opened[0])});
-  EXPECT_TRUE(dialogs.texts()[0].contains(QDir::toNativeSeparators(shell.opened[0])));
-  QDir(QFileInfo(shell.opened[0]).absolutePath()).removeRecursively();
+  for (const QString &file : backend.writtenFiles())
+    QDir(QFileInfo(file).absolutePath()).removeRecursively();
 }
 
 TEST_F(OnTheDesktop, FailedExportLeavesNoFolderBehind) {
   // The card export fails at a call the word processor does not know; the
   // application was never shown, so nothing is written or opened.
   const QStringList before = QDir(QDir::tempPath()).entryList({"selvano-*"}, QDir::Dirs);
-  OfficeBackend backend;
   const automation::ObjectId app = backend.createObject("Word.Application");
   EXPECT_THROW(backend.invoke(app, "NoSuchMember", {}), automation::AutomationError);
   backend.release(app);
@@ -386,7 +401,6 @@ TEST_F(OnTheDesktop, FailedExportLeavesNoFolderBehind) {
 TEST_F(OnTheDesktop, TemporaryFolderThatCannotBeMadeStopsEachExportWithItsMessage) {
   // A temporary folder below a plain file can never be made, whoever runs it.
   folder.write("file", "x");
-  OfficeBackend backend;
   backend.setTemporaryRoot(folder.file("file"));
   EXPECT_THROW(exportArchiveToExcel(backend, grid), automation::AutomationError);
   EXPECT_EQ(exportArchiveToWord(backend, grid), kWordCreateFailed);

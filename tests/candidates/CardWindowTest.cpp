@@ -539,11 +539,16 @@ TEST_F(CardWindow, HintsGoToTheStatusStrip) {
   QApplication::sendEvent(w->cmdCalcola, &enter);
   EXPECT_EQ(w->panInfo->text(),
             " Calcola il totale dei punti relativi ai titoli e alle prove concorsuali.");
-  QTest::mouseMove(w->grpFrecce, QPoint(2, 2));
   QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
-  QApplication::sendEvent(w->grpFrecce, &move);
-  EXPECT_EQ(w->panInfo->text(), "");
+  // The Excel button's frame keeps the hint, the other frames and panels empty it.
+  QApplication::sendEvent(w->grpExcel, &move);
+  EXPECT_NE(w->panInfo->text(), "");
+  for (QWidget *clearing : std::initializer_list<QWidget *>{w->grpFrecce, w->panDocumento}) {
+    QApplication::sendEvent(w->cmdNuovo, &enter);
+    QApplication::sendEvent(clearing, &move);
+    EXPECT_EQ(w->panInfo->text(), "") << clearing->objectName().toStdString();
+  }
 }
 
 TEST_F(CardWindow, BrowsingThatFailsLeavesAnUnsavedCardUnsaved) {

@@ -71,6 +71,7 @@ void TfrmPassword::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   if (!event->spontaneous()) {
     centreOnDesktop(this);
+    activateWindow();
     txtPassword->setFocus();
   }
 }

@@ -85,6 +85,8 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   buildFieldTable();
 
   connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(HelpTopicId::Candidati); });
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
+          [] { showHelpTopic(HelpTopicId::Candidati); });
   connect(cmdAssocia, &PictureButton::clicked, this,
           [this] { associateFolder(this, lblCartella, lblCartellaDesc); });
   connect(btnEmail, &PictureButton::clicked, this, [this] { sendEmail(txtEmail->text()); });

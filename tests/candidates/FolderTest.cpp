@@ -270,4 +270,14 @@ TEST_F(CardFolderAndEmail, EmailButtonAndHelpButtonOfTheCard) {
   });
   QTest::mouseClick(card->cmdGuida, Qt::LeftButton);
   EXPECT_EQ(title, "Gestione candidati e punteggi");
+
+  title.clear();
+  card->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(card));
+  whenModalShows([&](QWidget *modal) {
+    if (auto *w = qobject_cast<TfrmHelpForm *>(modal))
+      title = w->panTitle->text();
+  });
+  QTest::keyClick(card->txtCandidato, Qt::Key_F1);
+  EXPECT_EQ(title, "Gestione candidati e punteggi");
 }

@@ -2,6 +2,7 @@
 
 #include "app/AppWindows.h"
 #include "candidates/TfrmCandidati.h"
+#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/ErrorReport.h"
 #include "common/Help.h"
@@ -199,8 +200,10 @@ bool TfrmEsportaGra::eventFilter(QObject *watched, QEvent *event) {
 
 void TfrmEsportaGra::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous())
+  if (!event->spontaneous()) {
+    centreOnDesktop(this);
     FormShow();
+  }
 }
 
 void TfrmEsportaGra::FormShow() {

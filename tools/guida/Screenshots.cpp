@@ -431,11 +431,18 @@ int main(int argc, char **argv) {
   camera.shootModal("partita_iva", [&] { click(child(card, "btnCodFisc")); });
   if (codFisc)
     codFisc->setText(code);
+  const auto criteria = [](QWidget *search) {
+    if (auto *box = child<QLineEdit>(search, "txtCitta"))
+      QTest::keyClicks(box, "lucca");
+    if (auto *box = child<QLineEdit>(search, "txtEsito"))
+      QTest::keyClicks(box, "idoneo");
+  };
   camera.shootModal(
-      "ricerca", [&] { click(child(card, "cmdRicerca")); },
-      [](QWidget *search) {
-        if (auto *box = child<QLineEdit>(search, "txtCitta"))
-          QTest::keyClicks(box, "lucca");
+      "ricerca_criteri", [&] { click(child(card, "cmdRicerca")); }, criteria);
+  camera.shootModal(
+      "ricerca_elenco", [&] { click(child(card, "cmdRicerca")); },
+      [&](QWidget *search) {
+        criteria(search);
         click(child(search, "cmdTrova"));
       });
   camera.shootModal("esporta", [&] { click(child(card, "cmdExcel")); });

@@ -42,7 +42,10 @@ QByteArray readFile(const QString &path) {
 
 TEST(InitialPasswordFile, HoldsTheCapitalFormOfTheInitialPassword) {
   EXPECT_EQ(readFile(SELVANO_INITIAL_PASSWORD_FILE), kInitialFile);
-  EXPECT_TRUE(QFile::exists(SELVANO_PROGRAM_DIR "/stjvu245.rda"));
+  // The copy the build places beside the program; a password changed by
+  // running the program from the build folder shows up here (delete the
+  // file and build again to restore it).
+  EXPECT_EQ(readFile(SELVANO_PROGRAM_DIR "/stjvu245.rda"), kInitialFile);
 }
 
 // The login, change-password and start windows over a fresh program folder

@@ -262,3 +262,13 @@ TEST_F(PasswordWindows, AFailedWriteKeepsTheOldPassword) {
   EXPECT_EQ(dialogs.texts().last(), kPasswordChanged);
   EXPECT_EQ(storedPassword(), "NUOVA");
 }
+
+TEST_F(PasswordWindows, TheLongestPasswordWorks) {
+  const QString longest(230, u'z');
+  change("ckzjouyaqlkdti", longest + "ignored", longest);
+  EXPECT_EQ(dialogs.texts(), QStringList{kPasswordChanged}); // the boxes stop at 230
+  const QString capitals(230, u'Z');
+  EXPECT_EQ(storedPassword(), capitals);
+  logIn(capitals);
+  EXPECT_TRUE(loggedIn());
+}

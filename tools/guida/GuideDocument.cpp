@@ -201,7 +201,10 @@ void GuideDocument::layOut(const QString &html) {
       format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
       cursor.setBlockFormat(format);
     }
-    doc_.documentLayout()->documentSize(); // lays out the whole document now
+    // Lay the whole document out afresh: after the format changes above the
+    // layout would otherwise keep stale positions for some of its blocks.
+    doc_.markContentsDirty(0, doc_.characterCount());
+    doc_.documentLayout()->documentSize();
     int stranded = -1;
     for (QTextBlock b = doc_.begin(); stranded < 0 && b.next().isValid(); b = b.next())
       if (keepsWithNext(b) && pageOf(doc_, b) != pageOf(doc_, b.next()) &&
@@ -262,7 +265,9 @@ bool GuideDocument::writePdf(const QString &path) {
     painter.scale(scale, scale);
     painter.save();
     painter.translate(kMarginSide, kMarginTop - p * kBodyHeight);
-    doc_.drawContents(&painter, QRectF(0, p * kBodyHeight, kTextWidth, kBodyHeight));
+    // One pixel short of the page: what opens the next page may start a
+    // hair above it and must not leave a line at the foot of this one.
+    doc_.drawContents(&painter, QRectF(0, p * kBodyHeight, kTextWidth, kBodyHeight - 1));
     painter.restore();
     if (p > 0) { // the cover has no footer
       const double y = kPageHeight - kMarginBottom + mm(8);

@@ -67,6 +67,16 @@ TEST(UserGuide, IsInTheProgramFolderWithContentsAndOneChapterPerArea) {
   }
 }
 
+TEST(UserGuide, NoPageIsLeftBlank) {
+  const QStringList text = pages();
+  ASSERT_FALSE(text.isEmpty());
+  for (qsizetype i = 1; i < text.size(); ++i) {
+    QString body = text[i];
+    body.remove(QRegularExpression("Selvano - Guida per l'utente\\s+Pagina \\d+ di \\d+"));
+    EXPECT_FALSE(body.trimmed().isEmpty()) << "page " << i + 1;
+  }
+}
+
 TEST(UserGuide, NamesTheInitialPasswordAndTheProgramFiles) {
   const QString all = pages().join('\n');
   EXPECT_TRUE(all.contains("ckzjouyaqlkdti"));

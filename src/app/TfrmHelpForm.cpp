@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -82,6 +83,8 @@ TfrmHelpForm::TfrmHelpForm(QWidget *parent)
   underlined.setUnderline(true);
   lblPDF->setFont(underlined);
   lblPDF->setCursor(Qt::PointingHandCursor);
+  // Reachable with Tab too: Enter or Space then opens the guide.
+  lblPDF->setFocusPolicy(Qt::TabFocus);
   lblPDF->setGeometry(50, 418, 260, 20);
   lblPDF->installEventFilter(this);
 
@@ -128,8 +131,21 @@ bool TfrmHelpForm::eventFilter(QObject *watched, QEvent *event) {
       setLinkHot(true);
       break;
     case QEvent::Leave:
+      setLinkHot(lblPDF->hasFocus());
+      break;
+    case QEvent::FocusIn:
+      setLinkHot(true);
+      break;
+    case QEvent::FocusOut:
       setLinkHot(false);
       break;
+    case QEvent::KeyPress: {
+      const int key = static_cast<QKeyEvent *>(event)->key();
+      if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+        break;
+      openGuide();
+      return true;
+    }
     case QEvent::MouseButtonRelease: {
       auto *mouse = static_cast<QMouseEvent *>(event);
       if (mouse->button() == Qt::LeftButton && lblPDF->rect().contains(mouse->position().toPoint()))

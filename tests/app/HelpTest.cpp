@@ -229,6 +229,16 @@ TEST_F(HelpWindow, PdfLinkOpensTheGuideOfTheProgramFolderWithoutMessages) {
   EXPECT_EQ(shell.opened, QStringList({folder.file("Guida.pdf"), folder.file("Guida.pdf")}));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(w->isVisible());
+  // From the keyboard: Tab reaches the link, Enter opens the guide.
+  EXPECT_TRUE(w->lblPDF->focusPolicy() & Qt::TabFocus);
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  w->lblPDF->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(w->lblPDF->palette().color(QPalette::WindowText), QColor(Qt::red));
+  QTest::keyClick(w->lblPDF, Qt::Key_Return);
+  EXPECT_EQ(shell.opened.size(), 3);
+  EXPECT_TRUE(w->isVisible()) << "Enter on the link is not the OK button";
+  shell.opened.removeLast();
   // A press that ends outside the label is no click.
   QTest::mousePress(w->lblPDF, Qt::LeftButton);
   QTest::mouseRelease(w->lblPDF, Qt::LeftButton, {}, QPoint(-5, -5));

@@ -22,6 +22,7 @@
 
 namespace {
 
+// The fixed row and column.
 const QColor kSkyBlue(166, 202, 240);
 
 // Data cells: their row's background, black text two pixels in from the
@@ -99,12 +100,13 @@ TfrmEsportaGra::TfrmEsportaGra(QWidget *parent)
   grdRecords->setWordWrap(false);
   grdRecords->setMouseTracking(true);
   grdRecords->viewport()->installEventFilter(this);
-  grdRecords->setStyleSheet(QStringLiteral(
-      "QHeaderView::section { background-color: rgb(166, 202, 240); color: black;"
-      " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray;"
-      " padding-left: 2px; }"
-      "QTableCornerButton::section { background-color: rgb(166, 202, 240);"
-      " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }"));
+  grdRecords->setStyleSheet(
+      QStringLiteral("QHeaderView::section { background-color: %1; color: black;"
+                     " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray;"
+                     " padding-left: 2px; }"
+                     "QTableCornerButton::section { background-color: %1;"
+                     " border: 0px; border-right: 1px solid gray; border-bottom: 1px solid gray; }")
+          .arg(kSkyBlue.name()));
   QHeaderView *captions = grdRecords->horizontalHeader();
   captions->setDefaultSectionSize(100);
   captions->setSectionResizeMode(QHeaderView::Interactive);
@@ -125,8 +127,14 @@ TfrmEsportaGra::TfrmEsportaGra(QWidget *parent)
   panInfo->setFrameShape(QFrame::Panel);
   panInfo->setFrameShadow(QFrame::Sunken);
 
-  auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this, [this] { imgGuidaClick(); });
+  // Keys for what the pictures do: F1 the help, Alt+W and Alt+E the
+  // exports; Esc closes the window.
+  const std::pair<QKeySequence, void (TfrmEsportaGra::*)()> keys[] = {
+      {QKeySequence(Qt::Key_F1), &TfrmEsportaGra::imgGuidaClick},
+      {QKeySequence(Qt::ALT | Qt::Key_W), &TfrmEsportaGra::imgWordClick},
+      {QKeySequence(Qt::ALT | Qt::Key_E), &TfrmEsportaGra::imgExcelClick}};
+  for (const auto &[key, action] : keys)
+    connect(new QShortcut(key, this), &QShortcut::activated, this, action);
 }
 
 void TfrmEsportaGra::addImageButton(PictureButton *&image, QLabel *&label, const char *name,

@@ -142,6 +142,20 @@ TEST_F(ExportWindow, FailuresAreReportedWithTheirMessages) {
   window().close();
 }
 
+TEST_F(ExportWindow, KeysExportToo) {
+  window().show();
+  window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+  QTest::keyClick(window().grdRecords, Qt::Key_E, Qt::AltModifier);
+  ASSERT_FALSE(recording.calls.empty());
+  EXPECT_EQ(recording.lines().first(), "CreateObject(\"Excel.Application\")");
+  recording.calls.clear();
+  QTest::keyClick(window().grdRecords, Qt::Key_W, Qt::AltModifier);
+  ASSERT_FALSE(recording.calls.empty());
+  EXPECT_EQ(recording.lines().first(), "CreateObject(\"Word.Application\")");
+  window().close();
+}
+
 TEST_F(ExportWindow, EsciCloses) {
   window().show();
   QTest::mouseClick(window().lblEsci, Qt::LeftButton);

@@ -338,7 +338,10 @@ class OnTheDesktop : public OfficeFiles {
 protected:
   OnTheDesktop() {
     backend.setApplicationCheck([this](const QString &) { return hasApplication; });
+    // The test's own stand-in for the system's temporary folder.
+    backend.setTemporaryRoot(temporary.path());
   }
+  QTemporaryDir temporary;
   TestShell shell;
   TestDialogs dialogs;
   OfficeBackend backend;
@@ -356,12 +359,10 @@ TEST_F(OnTheDesktop, DocumentGoesIntoAFreshTemporaryFolderAndIsOpened) {
   EXPECT_TRUE(sheet.isFile());
   EXPECT_TRUE(document.isFile());
   EXPECT_NE(sheet.absolutePath(), document.absolutePath());
-  EXPECT_TRUE(sheet.absolutePath().startsWith(QDir::tempPath()));
+  EXPECT_TRUE(sheet.absolutePath().startsWith(temporary.path() + "/selvano-"));
   EXPECT_TRUE(dialogs.shown.empty());
   // Nothing is written into the program folder.
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Prova.gra"});
-  QDir(sheet.absolutePath()).removeRecursively();
-  QDir(document.absolutePath()).removeRecursively();
 }
 
 TEST_F(OnTheDesktop, WithoutAnApplicationTheFileStaysAndItsPlaceIsTold) {
@@ -383,19 +384,16 @@ TEST_F(OnTheDesktop, WithoutAnApplicationTheFileStaysAndItsPlaceIsTold) {
   ASSERT_EQ(shell.opened.size(), 1);
   EXPECT_TRUE(QFileInfo(shell.opened[0]).isFile());
   EXPECT_EQ(dialogs.texts(), QStringList{automation::noApplicationMessage(shell.opened[0])});
-  for (const QString &file : backend.writtenFiles())
-    QDir(QFileInfo(file).absolutePath()).removeRecursively();
 }
 
 TEST_F(OnTheDesktop, FailedExportLeavesNoFolderBehind) {
   // The card export fails at a call the word processor does not know; the
   // application was never shown, so nothing is written or opened.
-  const QStringList before = QDir(QDir::tempPath()).entryList({"selvano-*"}, QDir::Dirs);
   const automation::ObjectId app = backend.createObject("Word.Application");
   EXPECT_THROW(backend.invoke(app, "NoSuchMember", {}), automation::AutomationError);
   backend.release(app);
   EXPECT_TRUE(shell.opened.isEmpty());
-  EXPECT_EQ(QDir(QDir::tempPath()).entryList({"selvano-*"}, QDir::Dirs), before);
+  EXPECT_TRUE(QDir(temporary.path()).isEmpty());
 }
 
 TEST_F(OnTheDesktop, TemporaryFolderThatCannotBeMadeStopsEachExportWithItsMessage) {

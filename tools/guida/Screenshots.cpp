@@ -1,5 +1,5 @@
 // Photographs the program's windows for the user guide:
-//   selvano-screenshots OUTPUT-FOLDER
+//   selvano-screenshots OUTPUT-FOLDER [DEMO-FOLDER]
 // The windows are the program's own, created as at start-up over a demo
 // program folder of three competitions; scripts/screenshots runs this under
 // Xvfb. Each picture is the window's client area under a plain title bar
@@ -357,13 +357,17 @@ int main(int argc, char **argv) {
   app.setQuitOnLastWindowClosed(false);
   initSelvanoResources();
   const QStringList args = app.arguments();
-  if (args.size() != 2) {
-    std::fprintf(stderr, "uso: selvano-screenshots CARTELLA-USCITA\n");
+  if (args.size() != 2 && args.size() != 3) {
+    std::fprintf(stderr, "uso: selvano-screenshots CARTELLA-USCITA [CARTELLA-ESEMPIO]\n");
     return 2;
   }
   QDir().mkpath(args[1]);
-  QTemporaryDir demo;
-  setProgramFolder(demo.path());
+  // The demo competitions go to a temporary folder, or where asked so that
+  // the printed ranking can be made from them afterwards.
+  QTemporaryDir temporary;
+  const QString demo = args.size() == 3 ? args[2] : temporary.path();
+  QDir().mkpath(demo);
+  setProgramFolder(demo);
   writeDemoFolder(programFolder());
   QuietDialogs dialogs;
   setDialogs(&dialogs);

@@ -188,6 +188,18 @@ bool keepsWithNext(const QTextBlock &b) {
   return level == 1 || level == 2 || holdsPicture(b);
 }
 
+// A short paragraph (up to four lines) split between two pages leaves a
+// lonely line on one of them: it goes to the next page whole.
+bool splitShortParagraph(const QTextDocument &doc, const QTextBlock &b) {
+  const QTextLayout *lines = b.layout();
+  if (!lines || lines->lineCount() < 2 || lines->lineCount() > 4 || b.textList())
+    return false;
+  const double top = doc.documentLayout()->blockBoundingRect(b).top();
+  const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+  const int lastPage = int((top + last.y() + 0.5) / kBodyHeight) + 1;
+  return lastPage != pageOf(doc, b);
+}
+
 } // namespace
 
 void GuideDocument::layOut(const QString &html) {
@@ -206,10 +218,20 @@ void GuideDocument::layOut(const QString &html) {
     doc_.markContentsDirty(0, doc_.characterCount());
     doc_.documentLayout()->documentSize();
     int stranded = -1;
-    for (QTextBlock b = doc_.begin(); stranded < 0 && b.next().isValid(); b = b.next())
-      if (keepsWithNext(b) && pageOf(doc_, b) != pageOf(doc_, b.next()) &&
-          !breaks.contains(b.blockNumber()))
-        stranded = b.blockNumber();
+    for (QTextBlock b = doc_.begin(); stranded < 0 && b.next().isValid(); b = b.next()) {
+      if (!(keepsWithNext(b) && pageOf(doc_, b) != pageOf(doc_, b.next())) &&
+          !splitShortParagraph(doc_, b))
+        continue;
+      // A heading or a picture just before the block moves with it.
+      QTextBlock first = b;
+      while (first.previous().isValid() && keepsWithNext(first.previous()))
+        first = first.previous();
+      // A chapter opens its page already: what follows its title stays.
+      if (first.blockFormat().headingLevel() == 1)
+        continue;
+      if (!breaks.contains(first.blockNumber()))
+        stranded = first.blockNumber();
+    }
     if (stranded < 0)
       return;
     breaks << stranded;

@@ -5,7 +5,9 @@
 #include <vector>
 
 QCollator listCollator() {
-  QLocale locale;
+  // The user's own locale, not the program's default (which the card window
+  // sets to Italian for its number formats).
+  QLocale locale = QLocale::system();
   if (locale.language() == QLocale::C)
     locale = QLocale(QLocale::Italian, QLocale::Italy);
   QCollator collator(locale);

@@ -5,7 +5,10 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include "storage/FileIo.h"
+
+#include <cerrno>
+#include <fcntl.h>
 
 namespace {
 
@@ -134,27 +137,48 @@ TEST(ArchiveFile, RemoveFromAMissingArchiveFailsAndCreatesNothing) {
   EXPECT_FALSE(QFile::exists(folder.file("Concorso.tmp")));
 }
 
+namespace {
+
+// Refuses the kind of opens that file permissions would refuse, so that the
+// tests mean the same when run as root (who may open anything).
+class PermissionsIo : public FileIo {
+public:
+  explicit PermissionsIo(bool allowRead) : allowRead_(allowRead) { setFileIo(this); }
+  ~PermissionsIo() override { setFileIo(nullptr); }
+  int open(const char *path, int flags, mode_t mode) override {
+    const bool wantsWrite = (flags & O_ACCMODE) != O_RDONLY;
+    if (wantsWrite || !allowRead_) {
+      errno = EACCES;
+      return -1;
+    }
+    return FileIo::open(path, flags, mode);
+  }
+
+private:
+  bool allowRead_;
+};
+
+} // namespace
+
 TEST(ArchiveFile, AnArchiveThatCannotBeOpenedIsNeverTruncated) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root opens any file";
   TempFolder folder;
   const QByteArray before = archiveOf(2);
   folder.write("A.gra", before);
-  const QByteArray path = QFile::encodeName(folder.file("A.gra"));
-  ::chmod(path.constData(), 0);
-  EXPECT_THROW(ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Write),
-               ArchiveError);
-  EXPECT_THROW(appendTo(folder.file("A.gra"), "X"), ArchiveError);
-  ::chmod(path.constData(), 0600);
+  {
+    PermissionsIo noAccess(false);
+    EXPECT_THROW(ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Write),
+                 ArchiveError);
+    EXPECT_THROW(ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Read),
+                 ArchiveError);
+    EXPECT_THROW(appendTo(folder.file("A.gra"), "X"), ArchiveError);
+  }
   EXPECT_EQ(folder.read("A.gra"), before);
 }
 
 TEST(ArchiveFile, AReadOnlyArchiveCanStillBeRead) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "root writes any file";
   TempFolder folder;
   folder.write("A.gra", archiveOf(2));
-  ::chmod(QFile::encodeName(folder.file("A.gra")).constData(), 0444);
+  PermissionsIo readOnly(true);
   const ArchiveFile a = ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Read);
   EXPECT_EQ(a.count(), 2);
   EXPECT_THROW(ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Write),

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QScreen>
 
 FullScreenWindow::FullScreenWindow(const QString &objectName, QSize minimumOuterSize,
                                    QSize containerSize, QWidget *parent)
@@ -30,6 +31,10 @@ FullScreenWindow::FullScreenWindow(const QString &objectName, QSize minimumOuter
 }
 
 void FullScreenWindow::showWorking() {
+  // Without a window manager a maximise request does nothing: fill the
+  // screen by hand so that the window looks the same on any desktop.
+  if (QScreen *s = screen())
+    setGeometry(s->availableGeometry());
   showMaximized();
   raise();
   activateWindow();

@@ -2,6 +2,7 @@
 // 100,000 candidates, beside the floor: reading the file once, record by
 // record, and throwing the bytes away. bench/run prints the ratios.
 #include "common/ProgramFolder.h"
+#include "export/ExportGrid.h"
 #include "rankings/CandidateSearch.h"
 #include "rankings/RankingLines.h"
 #include "storage/ArchiveFile.h"
@@ -122,6 +123,16 @@ void AppendOneCard(benchmark::State &state) {
   }
 }
 
+void FillExportGrid(benchmark::State &state) {
+  const QString path = archiveOf(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    ExportGrid grid;
+    if (fillExportGrid(grid, path) != GridFill::Filled)
+      state.SkipWithError("archive missing");
+    benchmark::DoNotOptimize(grid.rowCount());
+  }
+}
+
 // The peer: the same records in SQLite, the ranking by score as one query.
 void SqliteRankingByScore(benchmark::State &state) {
   const QString db = archiveOf(static_cast<int>(state.range(0))) + QStringLiteral(".sqlite");
@@ -167,6 +178,7 @@ BENCHMARK(SearchTwoCriteria)->Apply(sizes);
 BENCHMARK(CopyFile)->Apply(sizes);
 BENCHMARK(RemoveMiddleCard)->Apply(sizes);
 BENCHMARK(AppendOneCard)->Apply(sizes);
+BENCHMARK(FillExportGrid)->Apply(sizes);
 BENCHMARK(SqliteRankingByScore)->Apply(sizes);
 
 } // namespace

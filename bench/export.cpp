@@ -1,6 +1,7 @@
 // The exports timed on archives of 1,000, 10,000 and 100,000 candidates:
-// filling the export window's grid, and each export written to a file by
-// the office backend. Uses the archives bench/run generates:
+// each export written to a file by the office backend (filling the grid is
+// timed with the other whole-archive operations in benchmarks.cpp). Uses the
+// archives bench/run generates:
 //   SELVANO_BENCH_DATA=build-release/bench-data build-release/bench/selvano-bench-export
 #include "export/ArchiveExport.h"
 #include "export/ExportGrid.h"
@@ -17,17 +18,6 @@ QString archiveOf(int n) {
   return (dir.isEmpty() ? QStringLiteral("bench-data") : dir) +
          QStringLiteral("/archive_%1.gra").arg(n);
 }
-
-void FillGrid(benchmark::State &state) {
-  const QString path = archiveOf(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    ExportGrid grid;
-    if (fillExportGrid(grid, path) != GridFill::Filled)
-      state.SkipWithError("archive missing");
-    benchmark::DoNotOptimize(grid.rowCount());
-  }
-}
-BENCHMARK(FillGrid)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 template <QString (*Export)(automation::Backend &, const ExportGrid &)>
 void WriteExport(benchmark::State &state, const char *suffix) {

@@ -49,7 +49,13 @@ QString programFolder() {
   QString &folder = storedFolder();
   if (folder.isEmpty()) {
     const QString dir = QCoreApplication::applicationDirPath();
-    setProgramFolder(writable(dir) ? dir : perUserFolder(dir));
+    // Installed by the package: the executable sits in a system folder with
+    // its furnishings in ../share/selvano, never beside it (even root must
+    // not fill /usr/bin with competitions).
+    const bool installed =
+        !QFileInfo::exists(dir + QStringLiteral("/stjvu245.rda")) &&
+        QFileInfo::exists(dir + QStringLiteral("/../share/selvano/stjvu245.rda"));
+    setProgramFolder(installed || !writable(dir) ? perUserFolder(dir) : dir);
   }
   return folder;
 }

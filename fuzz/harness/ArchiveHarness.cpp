@@ -20,12 +20,12 @@ namespace {
 void checkFields(const RecordView &record) {
   for (int i = 0; i < kFieldCount; ++i) {
     const Field f = static_cast<Field>(i);
-    const FieldSpec &spec = kFields[i];
+    const FieldSpec &layout = kFields[i];
     const std::string_view raw = record.rawField(f);
-    FUZZ_CHECK(raw.data() == record.data() + spec.offset + 1);
-    FUZZ_CHECK(raw.size() <= static_cast<size_t>(spec.capacity));
+    FUZZ_CHECK(raw.data() == record.data() + layout.offset + 1);
+    FUZZ_CHECK(raw.size() <= static_cast<size_t>(layout.capacity));
     const QString value = record.field(f);
-    FUZZ_CHECK(value.size() <= spec.capacity);
+    FUZZ_CHECK(value.size() <= layout.capacity);
     FUZZ_CHECK(value == text::trim(value));
     FUZZ_CHECK(text::isCp1252(value));
   }

@@ -9,11 +9,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <array>
+#include <future>
 #include <vector>
 
 namespace {
 
-constexpr int kBlockRecords = 256;
+constexpr int kBlockRecords = 512;
 
 [[noreturn]] void fail(const QString &path, const char *what) {
   const int err = errno;
@@ -196,20 +198,42 @@ void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) con
   const int total = count();
   if (fileIo().seek(fd_, 0, SEEK_SET) < 0)
     fail(path_, "posizionamento");
-  std::vector<char> block(blockSize(total));
+  // Two blocks: while the records of one are visited, the next is read on
+  // another thread, so a large archive costs little more than reading it.
+  std::array<std::vector<char>, 2> blocks{std::vector<char>(blockSize(total)),
+                                          std::vector<char>(blockSize(total))};
+  struct Read {
+    ssize_t got;
+    int error;
+  };
+  auto readBlock = [this, total](std::vector<char> &block, int from) {
+    const int records = std::min(kBlockRecords, total - from);
+    const ssize_t got = readFully(fd_, block.data(), static_cast<size_t>(records) * kRecordSize);
+    return Read{got, got < 0 ? errno : 0};
+  };
   int index = 0;
+  int current = 0;
+  Read read = index < total ? readBlock(blocks[current], index) : Read{0, 0};
   while (index < total) {
-    const int records = std::min(kBlockRecords, total - index);
-    const size_t want = static_cast<size_t>(records) * kRecordSize;
-    const ssize_t got = readFully(fd_, block.data(), want);
-    if (got < 0)
+    if (read.got < 0) {
+      errno = read.error;
       fail(path_, "lettura");
-    const int whole = static_cast<int>(static_cast<size_t>(got) / kRecordSize);
+    }
+    const int records = std::min(kBlockRecords, total - index);
+    const int whole = static_cast<int>(static_cast<size_t>(read.got) / kRecordSize);
+    const bool shrank = whole < records; // the file shrank under us: what was read is all
+    const int next = index + whole;
+    std::future<Read> ahead;
+    if (!shrank && next < total)
+      ahead = std::async(std::launch::async, readBlock, std::ref(blocks[1 - current]), next);
+    const std::vector<char> &block = blocks[current];
     for (int i = 0; i < whole; ++i)
       visit(index + i, RecordView(block.data() + static_cast<size_t>(i) * kRecordSize));
-    index += whole;
-    if (static_cast<size_t>(got) < want)
-      break; // the file shrank under us; what was read is all there is
+    index = next;
+    if (shrank || !ahead.valid())
+      break;
+    read = ahead.get();
+    current = 1 - current;
   }
 }
 

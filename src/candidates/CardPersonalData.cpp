@@ -210,7 +210,10 @@ void TfrmCandidati::buildPersonalData() {
     setWindowTitle(QStringLiteral("  - Candidato: ") + text::trim(name));
   });
   // The codice fiscale is always shown in capitals; the caret stays put.
-  connect(txtCodFisc, &QLineEdit::textChanged, this, [this](const QString &code) {
+  // The field's own text, not the signal's: a paste may have been cleaned
+  // of foreign characters since the change was announced.
+  connect(txtCodFisc, &QLineEdit::textChanged, this, [this] {
+    const QString code = txtCodFisc->text();
     const QString capitals = text::upper(code);
     if (code.isEmpty() || capitals == code)
       return;

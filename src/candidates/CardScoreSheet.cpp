@@ -90,6 +90,7 @@ void TfrmCandidati::buildScoreSheet() {
     // Every character must come as a key, so that the points rules see it.
     points->setAttribute(Qt::WA_InputMethodEnabled, false);
     installFocusColours(points, kMoneyGreen);
+    refuseNonCp1252(points); // pasted text: no foreign or control characters
     points->installEventFilter(new PointsFieldRules(
         points, [this, row](const QString &typed) { return pointsKeyPress(row, typed); }));
     txtPunti[row - 1] = points;

@@ -43,9 +43,10 @@ const CliCommand create("create", "create NOME", [](Context &c) {
   const QString name = text::trim(catalogue::blankForbidden(oneArgument(c, "il nome")));
   const catalogue::NameProblem problem = catalogue::checkName(name);
   if (problem != catalogue::NameProblem::None) {
-    c.err << terminalText(problem == catalogue::NameProblem::Empty ? kCreateEmptyName
-                                                                    : kCreateUnusableName)
-          << '\n';
+    const QString &why = problem == catalogue::NameProblem::Empty     ? kCreateEmptyName
+                         : problem == catalogue::NameProblem::TooLong ? kCreateNameTooLong
+                                                                      : kCreateUnusableName;
+    c.err << terminalText(why) << '\n';
     return Usage;
   }
   if (catalogue::nameIsUsed(programFolder(), name)) {
@@ -91,8 +92,8 @@ const CliCommand show("show", "show NOME SCHEDA", [](Context &c) {
 });
 
 const CliCommand dump("dump", "dump NOME", [](Context &c) {
-  const ArchiveFile archive =
-      ArchiveFile::openForUse(existingArchive(oneArgument(c, "il nome")), ArchiveFile::Access::Read);
+  const ArchiveFile archive = ArchiveFile::openForUse(existingArchive(oneArgument(c, "il nome")),
+                                                      ArchiveFile::Access::Read);
   c.out << '[';
   archive.readAll([&](int index, RecordView record) {
     c.out << (index == 0 ? "\n" : ",\n") << cardJson(record);

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
-#include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace {
 
@@ -73,18 +73,25 @@ void refuseNonCp1252(QWidget *widget) {
   auto *edit = qobject_cast<QLineEdit *>(widget);
   if (!edit)
     return;
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &typed) {
-    if (text::isCp1252(typed))
-      return;
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [edit] {
+    // The field's own text: a handler connected before this one may have
+    // changed it since the edit.
+    const QString typed = edit->text();
     QString kept;
     kept.reserve(typed.size());
     int cursor = edit->cursorPosition();
     for (qsizetype i = 0; i < typed.size(); ++i) {
-      if (text::isCp1252(typed[i]))
-        kept += typed[i];
+      const QChar c = typed[i];
+      const bool control = c.unicode() < 32 || c.unicode() == 127;
+      if (c == u'\t' || c == u'\n' || c == u'\r')
+        kept += u' ';
+      else if (!control && text::isCp1252(c))
+        kept += c;
       else if (i < cursor)
         --cursor;
     }
+    if (kept == typed)
+      return;
     edit->setText(kept);
     edit->setCursorPosition(std::max(0, cursor));
   });

@@ -20,5 +20,7 @@ void onEnter(QWidget *field, std::function<void()> action);
 // Enter in field moves the focus to next.
 void setEnterNext(QWidget *field, QWidget *next);
 
-// Characters Windows-1252 cannot hold never reach the field, typed or pasted.
+// Characters Windows-1252 cannot hold never reach the field, typed or pasted;
+// nor do control characters: a pasted tab or line break becomes a blank, the
+// others (NUL, escape) are dropped, so that a one-line field holds one line.
 void refuseNonCp1252(QWidget *lineEdit);

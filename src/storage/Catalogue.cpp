@@ -14,6 +14,11 @@
 
 namespace catalogue {
 
+namespace {
+// The longest file name, in bytes, the usual Linux file systems accept.
+constexpr qsizetype kMaxFileNameBytes = 255;
+} // namespace
+
 QStringList listArchives(const QString &folder) {
   QStringList names;
   const QDir dir(folder);
@@ -53,14 +58,16 @@ NameProblem checkName(const QString &trimmedName) {
   for (QChar c : trimmedName)
     if (c.unicode() < 32 || c.unicode() == 127)
       return NameProblem::Unusable;
+  if (QFile::encodeName(trimmedName + QStringLiteral(".gra")).size() > kMaxFileNameBytes)
+    return NameProblem::TooLong;
   return NameProblem::None;
 }
 
 bool nameIsUsed(const QString &folder, const QString &trimmedName) {
   const QString wanted = text::lower(trimmedName + QStringLiteral(".gra"));
   const QDir dir(folder);
-  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                            QDir::NoDotAndDotDot);
+  const QStringList entries =
+      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   for (const QString &entry : entries)
     if (text::lower(entry) == wanted)
       return true;

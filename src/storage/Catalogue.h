@@ -28,8 +28,9 @@ bool isForbidden(QChar c);
 QString blankForbidden(const QString &name);
 
 // Why a (trimmed, cleaned) name cannot become an archive, if it cannot:
-// an empty name, or one a listing would hide or that has control characters.
-enum class NameProblem { None, Empty, Unusable };
+// an empty name, one a listing would hide or that has control characters, or
+// one whose file name would pass the 255 bytes a Linux file name may hold.
+enum class NameProblem { None, Empty, Unusable, TooLong };
 NameProblem checkName(const QString &trimmedName);
 
 // True when an archive of that name exists in any letter case.

@@ -19,9 +19,15 @@ inline const QString kCreateEmptyName = QStringLiteral(
 
 // Our own: a name the listing would hide (leading dot) or that holds control
 // characters would make the new competition seem lost.
-inline const QString kCreateUnusableName = QStringLiteral(
-    "Il nome del concorso non può iniziare con un punto né contenere caratteri di "
-    "controllo.\r\n\r\nInserire un nome diverso.");
+inline const QString kCreateUnusableName =
+    QStringLiteral("Il nome del concorso non può iniziare con un punto né contenere caratteri di "
+                   "controllo.\r\n\r\nInserire un nome diverso.");
+
+// Our own: an accented letter takes two bytes in a file name, so a name of
+// 250 characters may not fit in the 255 bytes a file name may hold.
+inline const QString kCreateNameTooLong = QStringLiteral(
+    "Il nome del concorso è troppo lungo per diventare il nome del file di archivio.\r\n\r\n"
+    "Inserire un nome più breve.");
 
 inline const QString kCreateNameUsed = QStringLiteral(
     "Il nome del concorso indicato è già stato utilizzato in precedenza.\r\n\r\nInserire un nome "

@@ -49,11 +49,12 @@ TfrmCrea::TfrmCrea(QWidget *parent)
     l->setGeometry(where);
     return l;
   };
-  lblInfo01 = label("lblInfo01",
-                    QStringLiteral("Indicare il nome del nuovo concorso che si intende creare nella "
-                                   "casella di testo sottostante e premere il pulsante Applica e "
-                                   "chiudi."),
-                    QRect(40, 130, 915, 40));
+  lblInfo01 =
+      label("lblInfo01",
+            QStringLiteral("Indicare il nome del nuovo concorso che si intende creare nella "
+                           "casella di testo sottostante e premere il pulsante Applica e "
+                           "chiudi."),
+            QRect(40, 130, 915, 40));
   lblInfo02 = label("lblInfo02",
                     QStringLiteral("Il nome attribuito al concorso apparirà nell'elenco di "
                                    "selezione visualizzato nell'ambiente Candidati e punteggi."),
@@ -85,9 +86,9 @@ TfrmCrea::TfrmCrea(QWidget *parent)
   installFocusColours(txtClasse, Qt::white);
   refuseNonCp1252(txtClasse);
 
-  imgApplica = new PictureButton(QStringLiteral("imgApplica"),
-                                 QStringLiteral(":/pictures/applica_chiudi.svg"), QSize(140, 48),
-                                 {}, g);
+  imgApplica =
+      new PictureButton(QStringLiteral("imgApplica"),
+                        QStringLiteral(":/pictures/applica_chiudi.svg"), QSize(140, 48), {}, g);
   imgApplica->move(660, 380);
   connect(imgApplica, &PictureButton::clicked, this, [this] { imgApplicaClick(); });
 
@@ -117,22 +118,24 @@ void TfrmCrea::FormShow() {
 
 void TfrmCrea::imgApplicaClick() {
   if (text::trim(txtClasse->text()).isEmpty()) {
-    dialogs().warning(kCreateRefusedTitle,
-                      kCreateEmptyName);
+    dialogs().warning(kCreateRefusedTitle, kCreateEmptyName);
     txtClasse->setFocus();
     return;
   }
   txtClasse->setText(catalogue::blankForbidden(txtClasse->text()));
   const QString name = text::trim(txtClasse->text());
-  if (catalogue::checkName(name) != catalogue::NameProblem::None) {
+  if (const catalogue::NameProblem problem = catalogue::checkName(name);
+      problem != catalogue::NameProblem::None) {
+    // A pasted name of forbidden characters only is empty once cleaned.
     dialogs().warning(kCreateRefusedTitle,
-                      kCreateUnusableName);
+                      problem == catalogue::NameProblem::Empty     ? kCreateEmptyName
+                      : problem == catalogue::NameProblem::TooLong ? kCreateNameTooLong
+                                                                   : kCreateUnusableName);
     txtClasse->setFocus();
     return;
   }
   if (catalogue::nameIsUsed(programFolder(), name)) {
-    dialogs().warning(kCreateRefusedTitle,
-                      kCreateNameUsed);
+    dialogs().warning(kCreateRefusedTitle, kCreateNameUsed);
     return;
   }
   try {

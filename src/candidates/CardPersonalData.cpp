@@ -111,6 +111,7 @@ void TfrmCandidati::buildPersonalData() {
   panConcorso->setObjectName(QStringLiteral("panConcorso"));
   panConcorso->setGeometry(4, 4, 578, 26);
   panConcorso->setAlignment(Qt::AlignCenter);
+  panConcorso->setTextFormat(Qt::PlainText); // the competition name as it is, never markup
   panConcorso->setStyleSheet(QStringLiteral("QLabel { color: white; background: #000080; }"));
   QFont titleFont(QStringLiteral("Verdana"), 10);
   titleFont.setBold(true);

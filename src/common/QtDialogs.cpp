@@ -10,6 +10,9 @@ namespace {
 int show(QMessageBox::Icon icon, const QString &title, const QString &text,
          QMessageBox::StandardButtons buttons) {
   QMessageBox box(icon, title, text, buttons);
+  // Messages may quote names the user chose ("Bando &lt;1&gt;.gra"): shown
+  // as they are, never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int answer = box.exec();

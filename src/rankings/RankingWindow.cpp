@@ -21,6 +21,7 @@ RankingWindow::RankingWindow(const QString &objectName, const QString &caption, 
   panConcorso->setObjectName(QStringLiteral("panConcorso"));
   panConcorso->setGeometry(16, 16, 963, 44);
   panConcorso->setAlignment(Qt::AlignCenter);
+  panConcorso->setTextFormat(Qt::PlainText); // the competition name as it is, never markup
   panConcorso->setAutoFillBackground(true);
   QPalette title = panConcorso->palette();
   title.setColor(QPalette::Window, QColor(0, 0, 128));

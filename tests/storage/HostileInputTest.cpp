@@ -1,12 +1,16 @@
 #include "WindowsFixture.h"
+#include "candidates/TfrmCandidati.h"
 #include "common/PictureButton.h"
 #include "common/Text.h"
+#include "rankings/TfrmGraduatoria_ABC.h"
+#include "rankings/TfrmGraduatoria_WIN.h"
 #include "storage/CatalogueMessages.h"
 #include "storage/TfrmCrea.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -123,5 +127,18 @@ TEST_F(HostileInput, ANameThatCannotBecomeAFileIsRefusedAndCreatesNothing) {
       EXPECT_EQ(after, before);
       EXPECT_TRUE(w->isVisible());
     }
+  }
+}
+
+// "&lt;" is a name the program accepts (no forbidden character), and would
+// turn a label that guesses the format into markup showing "<".
+TEST_F(HostileInput, CompetitionNamesAreShownAsTheyAreNeverAsMarkup) {
+  for (QLabel *banner : {windows.frmCandidati->panConcorso, windows.frmGraduatoria_WIN->panConcorso,
+                         windows.frmGraduatoria_ABC->panConcorso}) {
+    SCOPED_TRACE(banner->window()->objectName().toStdString());
+    banner->setText(QStringLiteral("Bando <1>"));
+    const int shorter = banner->sizeHint().width();
+    banner->setText(QStringLiteral("Bando &lt;1&gt;"));
+    EXPECT_GT(banner->sizeHint().width(), shorter);
   }
 }

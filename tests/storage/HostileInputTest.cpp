@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QTest>
 
-// Hostile text pasted into the windows, and competition names that cannot
-// become a file name.
+// Hostile text pasted into the windows, competition names that cannot become
+// a file name, and names that look like markup.
 
 namespace {
 

@@ -137,8 +137,8 @@ void FillExportGrid(benchmark::State &state) {
 void SqliteRankingByScore(benchmark::State &state) {
   const QString db = archiveOf(static_cast<int>(state.range(0))) + QStringLiteral(".sqlite");
   sqlite3 *handle = nullptr;
-  if (sqlite3_open_v2(QFile::encodeName(db).constData(), &handle, SQLITE_OPEN_READONLY,
-                      nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(QFile::encodeName(db).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) !=
+      SQLITE_OK) {
     state.SkipWithError("no SQLite copy of the archive");
     return;
   }
@@ -165,7 +165,11 @@ void SqliteRankingByScore(benchmark::State &state) {
 }
 
 void sizes(benchmark::internal::Benchmark *b) {
-  b->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Repetitions(3)
+  b->Arg(1000)
+      ->Arg(10000)
+      ->Arg(100000)
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(3)
       ->ReportAggregatesOnly(true);
 }
 

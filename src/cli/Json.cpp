@@ -8,11 +8,21 @@ QString jsonString(const QString &s) {
   QString out = QStringLiteral("\"");
   for (QChar c : s) {
     switch (c.unicode()) {
-    case '"': out += QStringLiteral("\\\""); break;
-    case '\\': out += QStringLiteral("\\\\"); break;
-    case '\n': out += QStringLiteral("\\n"); break;
-    case '\r': out += QStringLiteral("\\r"); break;
-    case '\t': out += QStringLiteral("\\t"); break;
+    case '"':
+      out += QStringLiteral("\\\"");
+      break;
+    case '\\':
+      out += QStringLiteral("\\\\");
+      break;
+    case '\n':
+      out += QStringLiteral("\\n");
+      break;
+    case '\r':
+      out += QStringLiteral("\\r");
+      break;
+    case '\t':
+      out += QStringLiteral("\\t");
+      break;
     default:
       if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() < 0xA0))
         out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));

@@ -7,8 +7,8 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <map>
+#include <memory>
 
 namespace cli {
 namespace {

@@ -28,15 +28,14 @@ namespace {
 // that differ within their leading run of such characters are ordered by
 // that difference alone, without a collation key; only lines that agree
 // there (names alike, equal scores) need their keys.
-constexpr std::u16string_view kPlainCharacters =
-    u" ,./0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr std::u16string_view kPlainCharacters = u" ,./0123456789abcdefghijklmnopqrstuvwxyz";
 
 // The folded byte of a plain character, or 0 for any other character.
 char plainByte(char16_t c) {
   if (c >= u'A' && c <= u'Z')
     c = static_cast<char16_t>(c + 32);
   return c < 128 && kPlainCharacters.find(c) != std::u16string_view::npos ? static_cast<char>(c)
-                                                                            : 0;
+                                                                          : 0;
 }
 
 // The shortcut holds where the locale keeps the plain Latin alphabet as it

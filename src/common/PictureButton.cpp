@@ -5,8 +5,8 @@
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 
-PictureButton::PictureButton(const QString &objectName, const QString &picture,
-                             QSize pictureSize, const QString &caption, QWidget *parent)
+PictureButton::PictureButton(const QString &objectName, const QString &picture, QSize pictureSize,
+                             const QString &caption, QWidget *parent)
     : QWidget(parent), picture_(picture), pictureSize_(pictureSize) {
   setObjectName(objectName);
   setCursor(Qt::PointingHandCursor);

@@ -180,8 +180,9 @@ Reply ExcelServer::invokeApplication(const QString &member, const QList<Value> &
       if (c >= 1 && c <= kSheetColumns)
         rect = CellRect{1, c, kSheetRows, c};
     } else if (args.size() == 1) {
-      const QString spec = argText(args, 0, member);
-      rect = parseRangeReference(spec.contains(QLatin1Char(':')) ? spec : spec + ':' + spec);
+      const QString reference = argText(args, 0, member);
+      rect = parseRangeReference(
+          reference.contains(QLatin1Char(':')) ? reference : reference + ':' + reference);
     }
     if (!rect || rect->top != 1 || rect->bottom != kSheetRows)
       throw wrongArguments(member);

@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/file.h>
-#include <array>
 #include <future>
+#include <sys/file.h>
 #include <vector>
 
 namespace {

@@ -60,8 +60,7 @@ private:
 // decimal, equals cardNumberText. The new content is written completely to
 // tempPath, flushed to disk, and renamed over the archive in one step, so
 // the archive is never missing. The archive must exist.
-void removeCard(const QString &archivePath, const QString &tempPath,
-                const QString &cardNumberText);
+void removeCard(const QString &archivePath, const QString &tempPath, const QString &cardNumberText);
 
 // Times a writer waits for another running copy to finish before giving up.
 inline constexpr int kLockWaitMilliseconds = 5000;

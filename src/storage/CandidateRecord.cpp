@@ -12,22 +12,24 @@ int fieldByName(const QString &name) {
 }
 
 std::string_view RecordView::rawField(Field f) const {
-  const FieldSpec &spec = kFields[f];
-  int length = static_cast<unsigned char>(bytes_[spec.offset]);
-  if (length > spec.capacity)
-    length = spec.capacity;
-  return std::string_view(bytes_ + spec.offset + 1, static_cast<size_t>(length));
+  const FieldSpec &layout = kFields[f];
+  int length = static_cast<unsigned char>(bytes_[layout.offset]);
+  if (length > layout.capacity)
+    length = layout.capacity;
+  return std::string_view(bytes_ + layout.offset + 1, static_cast<size_t>(length));
 }
 
 QString RecordView::field(Field f) const { return text::trim(text::decode(rawField(f))); }
 
-CandidateRecord::CandidateRecord(const char *bytes) { std::memcpy(bytes_.data(), bytes, kRecordSize); }
+CandidateRecord::CandidateRecord(const char *bytes) {
+  std::memcpy(bytes_.data(), bytes, kRecordSize);
+}
 
 void CandidateRecord::setField(Field f, const QString &value) {
-  const FieldSpec &spec = kFields[f];
-  const QByteArray encoded = text::encode(text::trim(value).left(spec.capacity));
-  char *at = bytes_.data() + spec.offset;
-  std::memset(at, 0, static_cast<size_t>(spec.capacity) + 1);
+  const FieldSpec &layout = kFields[f];
+  const QByteArray encoded = text::encode(text::trim(value).left(layout.capacity));
+  char *at = bytes_.data() + layout.offset;
+  std::memset(at, 0, static_cast<size_t>(layout.capacity) + 1);
   at[0] = static_cast<char>(encoded.size());
   std::memcpy(at + 1, encoded.constData(), static_cast<size_t>(encoded.size()));
 }

@@ -30,11 +30,12 @@ TfrmAccedi::TfrmAccedi(QWidget *parent)
     l->setGeometry(where);
     return l;
   };
-  lblInfo01 = label("lblInfo01",
-                    QStringLiteral("Per gestire l'anagrafica e i punteggi dei candidati, selezionare "
-                                   "con un clic il concorso in elenco e premere il pulsante Apri "
-                                   "archivio."),
-                    QRect(24, 90, 940, 36));
+  lblInfo01 =
+      label("lblInfo01",
+            QStringLiteral("Per gestire l'anagrafica e i punteggi dei candidati, selezionare "
+                           "con un clic il concorso in elenco e premere il pulsante Apri "
+                           "archivio."),
+            QRect(24, 90, 940, 36));
   lblInfo03 = label("lblInfo03",
                     QStringLiteral("Premere il pulsante Annulla per uscire da questo ambiente e "
                                    "tornare nella schermata di avvio."),
@@ -93,9 +94,9 @@ TfrmAccedi::TfrmAccedi(QWidget *parent)
   setHint(btnCancella, QStringLiteral(" Elimina archivio selezionato "));
   connect(btnCancella, &PictureButton::clicked, this, [this] { btnCancellaClick(); });
 
-  btnArchivio = new PictureButton(QStringLiteral("btnArchivio"),
-                                  QStringLiteral(":/pictures/apri_archivio.svg"), QSize(140, 48),
-                                  {}, g);
+  btnArchivio =
+      new PictureButton(QStringLiteral("btnArchivio"),
+                        QStringLiteral(":/pictures/apri_archivio.svg"), QSize(140, 48), {}, g);
   btnArchivio->move(838, 500);
   connect(btnArchivio, &PictureButton::clicked, this, [this] { btnArchivioClick(); });
 
@@ -157,11 +158,12 @@ void TfrmAccedi::cmdTrova02Click() {
 
 void TfrmAccedi::btnArchivioClick() {
   if (lstClassi->selectedItems().isEmpty()) {
-    dialogs().warning(QStringLiteral("Attenzione: nessun concorso selezionato"),
-                      QStringLiteral("Fare clic sul nome del concorso di interesse prima di premere "
-                                     "il pulsante Apri archivio.\r\n\r\nSe l'elenco non contiene il "
-                                     "nome del concorso desiderato è necessario crearlo utilizzando "
-                                     "la funzione Nuovo concorso."));
+    dialogs().warning(
+        QStringLiteral("Attenzione: nessun concorso selezionato"),
+        QStringLiteral("Fare clic sul nome del concorso di interesse prima di premere "
+                       "il pulsante Apri archivio.\r\n\r\nSe l'elenco non contiene il "
+                       "nome del concorso desiderato è necessario crearlo utilizzando "
+                       "la funzione Nuovo concorso."));
     return;
   }
   lblMemory->setText(QStringLiteral("archivio"));
@@ -177,10 +179,11 @@ void TfrmAccedi::lstClassiDblClick() {
 
 void TfrmAccedi::btnCancellaClick() {
   if (lstClassi->selectedItems().isEmpty()) {
-    dialogs().warning(QStringLiteral("Nessun concorso selezionato"),
-                      QStringLiteral("Selezionare con un clic il nome del concorso da eliminare "
-                                     "prima di fare clic sull'icona del cestino.\r\n\r\nAttenzione: "
-                                     "i dati cancellati non potranno essere recuperati."));
+    dialogs().warning(
+        QStringLiteral("Nessun concorso selezionato"),
+        QStringLiteral("Selezionare con un clic il nome del concorso da eliminare "
+                       "prima di fare clic sull'icona del cestino.\r\n\r\nAttenzione: "
+                       "i dati cancellati non potranno essere recuperati."));
     return;
   }
   if (!dialogs().question(QStringLiteral("Conferma cancellazione archivio"),

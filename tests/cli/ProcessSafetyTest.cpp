@@ -14,8 +14,8 @@
 #include <QProcess>
 #include <QSet>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <random>
 
 namespace {
@@ -30,8 +30,9 @@ QStringList namesIn(const QString &path) {
 QByteArray cardsJson(const QString &prefix, int n) {
   QJsonArray cards;
   for (int i = 1; i <= n; ++i)
-    cards.append(QJsonObject{{"Candidato", QStringLiteral("%1 %2").arg(prefix).arg(i, 4, 10, QChar(u'0'))},
-                             {"Punti01", "1,5"}});
+    cards.append(
+        QJsonObject{{"Candidato", QStringLiteral("%1 %2").arg(prefix).arg(i, 4, 10, QChar(u'0'))},
+                    {"Punti01", "1,5"}});
   return QJsonDocument(cards).toJson(QJsonDocument::Compact);
 }
 

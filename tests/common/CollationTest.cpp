@@ -19,9 +19,10 @@ TEST(Collation, NamesSortByNameThenBlankPaddedColumns) {
 TEST(Collation, ShortcutOrderEqualsTheFullCollation) {
   // Lines alike in many ways: plain runs of different lengths, names that
   // agree for a while, accents, case, punctuation inside and after the run.
-  const QStringList parts = {"ROSSI", "rossi", "Rossì", "ROSSI MARIO", "D'ANGELO", "d'angelo",
-                             "000073,127", "000073,12 ", "0000-5,000", "  ", " ", "12/05/1990",
-                             "12.05.1990", "Forlì", "FORLI", "a", "A-b", "ab", "zz", "Città"};
+  const QStringList parts = {"ROSSI",    "rossi",      "Rossì",      "ROSSI MARIO", "D'ANGELO",
+                             "d'angelo", "000073,127", "000073,12 ", "0000-5,000",  "  ",
+                             " ",        "12/05/1990", "12.05.1990", "Forlì",       "FORLI",
+                             "a",        "A-b",        "ab",         "zz",          "Città"};
   QStringList lines;
   uint32_t seed = 1;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };

@@ -5,14 +5,14 @@
 
 namespace {
 int find(const QStringList &lines, int selected, const QString &text, QString &last) {
-  return findNext(static_cast<int>(lines.size()), [&](int i) { return lines[i]; }, selected,
-                  text, last);
+  return findNext(
+      static_cast<int>(lines.size()), [&](int i) { return lines[i]; }, selected, text, last);
 }
 } // namespace
 
 TEST(FindNext, SameTextCyclesThroughMatchesAndWraps) {
-  const QStringList lines = {"Bando 2023.gra", "Concorso vigili.gra", "bando 2024.gra",
-                             "Altro.gra", "BANDO estivo.gra"};
+  const QStringList lines = {"Bando 2023.gra", "Concorso vigili.gra", "bando 2024.gra", "Altro.gra",
+                             "BANDO estivo.gra"};
   QString last;
   int sel = find(lines, -1, "BANDO", last);
   EXPECT_EQ(sel, 0);

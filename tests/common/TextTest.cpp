@@ -21,7 +21,8 @@ TEST(Text, CharactersOutsideCp1252BecomeQuestionMarks) {
 }
 
 TEST(Text, TrimRemovesCodesUpTo32AtBothEnds) {
-  EXPECT_EQ(text::trim(QStringLiteral("\t \x01 ROSSI  MARIO \r\n")), QStringLiteral("ROSSI  MARIO"));
+  EXPECT_EQ(text::trim(QStringLiteral("\t \x01 ROSSI  MARIO \r\n")),
+            QStringLiteral("ROSSI  MARIO"));
   EXPECT_EQ(text::trim(QStringLiteral(" \n ")), QString());
   // A non-breaking space (160) is not a blank for the program.
   EXPECT_EQ(text::trim(QStringLiteral("\u00A0x\u00A0")), QStringLiteral("\u00A0x\u00A0"));

@@ -3,9 +3,9 @@
 #include "ArchiveBytes.h"
 #include "TempFolder.h"
 
+#include "storage/FileIo.h"
 #include <QFile>
 #include <gtest/gtest.h>
-#include "storage/FileIo.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -113,7 +113,7 @@ TEST(ArchiveFile, RemoveClosesTheGapAndLeavesNoTemporaryFile) {
   const Case cases[] = {
       {3, "2", {"CAND 1", "CAND 3"}},
       {1, "1", {}},
-      {3, "9", {"CAND 1", "CAND 2", "CAND 3"}}, // no such card: nothing removed
+      {3, "9", {"CAND 1", "CAND 2", "CAND 3"}},  // no such card: nothing removed
       {3, " 2", {"CAND 1", "CAND 2", "CAND 3"}}, // compared as text, untrimmed
   };
   for (const Case &c : cases) {

@@ -12,29 +12,29 @@ struct Expected {
 };
 // The record table, written out independently of the code.
 const Expected kTable[] = {
-    {"Candidato", 0, 50},      {"CodFisc", 51, 16},       {"LuogoNasc", 68, 50},
-    {"DataNasc", 119, 30},     {"Sesso", 150, 1},         {"Indirizzo", 152, 250},
-    {"Cap", 403, 12},          {"Citta", 416, 50},        {"Prov", 467, 2},
-    {"TelCasa", 470, 30},      {"Cellulare", 501, 30},    {"Email", 532, 50},
-    {"TipoDoc", 583, 50},      {"NumDoc", 634, 50},       {"EnteDoc", 685, 120},
-    {"RilDoc", 806, 30},       {"ScaDoc", 837, 30},       {"Cittadinanza", 868, 50},
-    {"Civile", 919, 50},       {"Familiari", 970, 250},   {"Studio", 1221, 120},
-    {"Condanne", 1342, 120},   {"Preferenze", 1463, 50},  {"NoteGra", 1514, 50},
-    {"Annotazioni", 1565, 250}, {"Esito", 1816, 30},      {"Titolo01", 1847, 180},
-    {"Titolo02", 2028, 180},   {"Titolo03", 2209, 180},   {"Titolo04", 2390, 180},
-    {"Titolo05", 2571, 180},   {"Titolo06", 2752, 180},   {"Titolo07", 2933, 180},
-    {"Titolo08", 3114, 180},   {"Titolo09", 3295, 180},   {"Titolo10", 3476, 180},
-    {"Titolo11", 3657, 180},   {"Titolo12", 3838, 180},   {"Titolo13", 4019, 180},
-    {"Titolo14", 4200, 180},   {"Titolo15", 4381, 180},   {"Titolo16", 4562, 180},
-    {"Titolo17", 4743, 180},   {"Titolo18", 4924, 180},   {"Titolo19", 5105, 180},
-    {"Punti01", 5286, 10},     {"Punti02", 5297, 10},     {"Punti03", 5308, 10},
-    {"Punti04", 5319, 10},     {"Punti05", 5330, 10},     {"Punti06", 5341, 10},
-    {"Punti07", 5352, 10},     {"Punti08", 5363, 10},     {"Punti09", 5374, 10},
-    {"Punti10", 5385, 10},     {"Punti11", 5396, 10},     {"Punti12", 5407, 10},
-    {"Punti13", 5418, 10},     {"Punti14", 5429, 10},     {"Punti15", 5440, 10},
-    {"Punti16", 5451, 10},     {"Punti17", 5462, 10},     {"Punti18", 5473, 10},
-    {"Punti19", 5484, 10},     {"Totale", 5495, 10},      {"Punteggio", 5506, 10},
-    {"Cartella", 5517, 250},   {"CartellaDesc", 5768, 250}};
+    {"Candidato", 0, 50},       {"CodFisc", 51, 16},        {"LuogoNasc", 68, 50},
+    {"DataNasc", 119, 30},      {"Sesso", 150, 1},          {"Indirizzo", 152, 250},
+    {"Cap", 403, 12},           {"Citta", 416, 50},         {"Prov", 467, 2},
+    {"TelCasa", 470, 30},       {"Cellulare", 501, 30},     {"Email", 532, 50},
+    {"TipoDoc", 583, 50},       {"NumDoc", 634, 50},        {"EnteDoc", 685, 120},
+    {"RilDoc", 806, 30},        {"ScaDoc", 837, 30},        {"Cittadinanza", 868, 50},
+    {"Civile", 919, 50},        {"Familiari", 970, 250},    {"Studio", 1221, 120},
+    {"Condanne", 1342, 120},    {"Preferenze", 1463, 50},   {"NoteGra", 1514, 50},
+    {"Annotazioni", 1565, 250}, {"Esito", 1816, 30},        {"Titolo01", 1847, 180},
+    {"Titolo02", 2028, 180},    {"Titolo03", 2209, 180},    {"Titolo04", 2390, 180},
+    {"Titolo05", 2571, 180},    {"Titolo06", 2752, 180},    {"Titolo07", 2933, 180},
+    {"Titolo08", 3114, 180},    {"Titolo09", 3295, 180},    {"Titolo10", 3476, 180},
+    {"Titolo11", 3657, 180},    {"Titolo12", 3838, 180},    {"Titolo13", 4019, 180},
+    {"Titolo14", 4200, 180},    {"Titolo15", 4381, 180},    {"Titolo16", 4562, 180},
+    {"Titolo17", 4743, 180},    {"Titolo18", 4924, 180},    {"Titolo19", 5105, 180},
+    {"Punti01", 5286, 10},      {"Punti02", 5297, 10},      {"Punti03", 5308, 10},
+    {"Punti04", 5319, 10},      {"Punti05", 5330, 10},      {"Punti06", 5341, 10},
+    {"Punti07", 5352, 10},      {"Punti08", 5363, 10},      {"Punti09", 5374, 10},
+    {"Punti10", 5385, 10},      {"Punti11", 5396, 10},      {"Punti12", 5407, 10},
+    {"Punti13", 5418, 10},      {"Punti14", 5429, 10},      {"Punti15", 5440, 10},
+    {"Punti16", 5451, 10},      {"Punti17", 5462, 10},      {"Punti18", 5473, 10},
+    {"Punti19", 5484, 10},      {"Totale", 5495, 10},       {"Punteggio", 5506, 10},
+    {"Cartella", 5517, 250},    {"CartellaDesc", 5768, 250}};
 } // namespace
 
 TEST(CandidateRecord, LayoutMatchesTheRecordTable) {
@@ -66,10 +66,12 @@ TEST(CandidateRecord, WritingTrimsCutsAndZeroesTheTail) {
   EXPECT_EQ(r.data()[51], 0); // CodFisc untouched
 
   r.setField(Sesso, QStringLiteral("F"));
-  EXPECT_EQ(QByteArray(r.data() + 150, 2), QByteArray("\x01" "F"));
+  EXPECT_EQ(QByteArray(r.data() + 150, 2), QByteArray("\x01"
+                                                      "F"));
 
   r.setField(Citta, QStringLiteral("Forlì €"));
-  EXPECT_EQ(QByteArray(r.data() + 416, 8), QByteArray("\x07" "Forl\xEC \x80"));
+  EXPECT_EQ(QByteArray(r.data() + 416, 8), QByteArray("\x07"
+                                                      "Forl\xEC \x80"));
   EXPECT_EQ(r.field(Citta), QStringLiteral("Forlì €"));
 }
 

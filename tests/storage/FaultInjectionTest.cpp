@@ -50,7 +50,8 @@ const Operation kOperations[] = {
      }},
     {"remove", "A.gra",
      [](const TempFolder &f) { removeCard(f.file("A.gra"), f.file("Concorso.tmp"), "3"); }},
-    {"create", "Nuovo.gra", [](const TempFolder &f) { catalogue::createArchive(f.path(), "Nuovo"); }},
+    {"create", "Nuovo.gra",
+     [](const TempFolder &f) { catalogue::createArchive(f.path(), "Nuovo"); }},
     {"delete", "A.gra",
      [](const TempFolder &f) {
        if (!catalogue::deleteArchive(f.path(), "A.gra"))
@@ -105,9 +106,9 @@ TEST(FaultInjection, EveryFailingCallLeavesTheArchiveBeforeOrAfter) {
       for (auto fault : {FaultyFileIo::Fault::Error, FaultyFileIo::Fault::DiskFull}) {
         if (fault == FaultyFileIo::Fault::DiskFull && clean.names[k - 1] != "write")
           continue;
-        SCOPED_TRACE(testing::Message() << "call " << k << " (" << clean.names[k - 1] << ")"
-                                        << (fault == FaultyFileIo::Fault::DiskFull ? " disk full"
-                                                                                   : " error"));
+        SCOPED_TRACE(testing::Message()
+                     << "call " << k << " (" << clean.names[k - 1] << ")"
+                     << (fault == FaultyFileIo::Fault::DiskFull ? " disk full" : " error"));
         const Outcome o = runWith(op, fault, k);
         EXPECT_TRUE(o.content == before || o.content == after) << "a third state";
         if (!o.failed) {

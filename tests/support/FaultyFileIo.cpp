@@ -23,7 +23,9 @@ bool FaultyFileIo::hit(const char *name) {
 int FaultyFileIo::open(const char *p, int f, mode_t m) {
   return hit("open") ? -1 : FileIo::open(p, f, m);
 }
-off_t FaultyFileIo::seek(int fd, off_t o, int w) { return hit("seek") ? -1 : FileIo::seek(fd, o, w); }
+off_t FaultyFileIo::seek(int fd, off_t o, int w) {
+  return hit("seek") ? -1 : FileIo::seek(fd, o, w);
+}
 ssize_t FaultyFileIo::read(int fd, void *b, size_t n) {
   return hit("read") ? -1 : FileIo::read(fd, b, n);
 }
@@ -46,7 +48,9 @@ ssize_t FaultyFileIo::write(int fd, const void *b, size_t n) {
   }
   return FileIo::write(fd, b, n);
 }
-int FaultyFileIo::truncate(int fd, off_t l) { return hit("truncate") ? -1 : FileIo::truncate(fd, l); }
+int FaultyFileIo::truncate(int fd, off_t l) {
+  return hit("truncate") ? -1 : FileIo::truncate(fd, l);
+}
 int FaultyFileIo::sync(int fd) { return hit("sync") ? -1 : FileIo::sync(fd); }
 int FaultyFileIo::close(int fd) {
   if (hit("close")) {

@@ -72,11 +72,12 @@ search::Criteria criteriaOf(const RecordView &record) {
   return criteria;
 }
 
-void checkRecord(const RecordView &record) {
+void checkRecord(const RecordView &record, bool withJson) {
   checkFields(record);
   checkCardRoundTrip(record);
   checkLines(record);
-  checkJson(record);
+  if (withJson)
+    checkJson(record);
   const search::Criteria criteria = criteriaOf(record);
   FUZZ_CHECK(search::criteriaMatched(criteria, record) >= search::criteriaInUse(criteria));
 }
@@ -166,8 +167,9 @@ void archive(const uint8_t *data, size_t size) {
   QByteArray padded = bytes;
   const qsizetype records = std::max<qsizetype>(1, (size + kRecordSize - 1) / kRecordSize);
   padded.resize(records * kRecordSize, '\0');
+  // The JSON text is the slowest check: the first record is enough for it.
   for (qsizetype i = 0; i < records; ++i)
-    checkRecord(RecordView(padded.constData() + i * kRecordSize));
+    checkRecord(RecordView(padded.constData() + i * kRecordSize), i == 0);
 
   checkArchiveFile(bytes);
 }

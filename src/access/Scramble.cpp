@@ -12,7 +12,10 @@ constexpr std::uint16_t kMultiplier = 47293;
 constexpr std::uint16_t kIncrement = 19073;
 
 std::uint16_t nextKey(std::uint16_t key, std::uint8_t scrambledByte) {
-  return static_cast<std::uint16_t>((key + scrambledByte) * kMultiplier + kIncrement);
+  // Unsigned arithmetic: the product passes the range of int, and only its
+  // low 16 bits matter.
+  const std::uint32_t sum = std::uint32_t{key} + scrambledByte;
+  return static_cast<std::uint16_t>(sum * kMultiplier + kIncrement);
 }
 
 std::uint8_t mask(std::uint16_t key) { return static_cast<std::uint8_t>(key >> 8); }

@@ -10,13 +10,13 @@
 #include "checks/OpenIdentifierCheck.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIva.h"
+#include "export/CardWordExport.h"
+#include "export/TfrmEsportaGra.h"
 #include "candidates/TfrmCartellaGra.h"
 #include "rankings/TfrmCercaCandidati.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
-#include "export/CardWordExport.h"
-#include "export/TfrmEsportaGra.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
 
@@ -65,9 +65,9 @@ void destroyWindows() {
   delete w.frmCrea;
   delete w.frmAccedi;
   delete w.frmCandidati;
+  delete w.frmCartellaGra;
   delete w.frmCercaCandidati;
   delete w.frmEsportaGra;
-  delete w.frmCartellaGra;
   delete w.frmSelezione;
   delete w.frmGraduatoria_ABC;
   delete w.frmGraduatoria_WIN;

@@ -8,6 +8,7 @@
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
+#include "common/WindowParts.h"
 #include "rankings/RankingWindow.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
@@ -32,45 +33,22 @@ TfrmSelezione::TfrmSelezione(QWidget *parent)
   title->setPixmap(QIcon(QStringLiteral(":/pictures/titolo_graduatorie.svg")).pixmap(420, 60));
   title->setGeometry(20, 16, 420, 60);
 
-  auto label = [g](const char *name, const QString &text, QRect where) {
-    auto *l = new QLabel(text, g);
-    l->setObjectName(QLatin1String(name));
-    l->setWordWrap(true);
-    l->setGeometry(where);
-    return l;
-  };
-  lblInfo01 = label("lblInfo01",
-                    QStringLiteral("Selezionare con un clic il concorso in elenco e premere il "
-                                   "pulsante relativo alla tipologia di graduatoria che si vuole "
-                                   "visualizzare."),
-                    QRect(24, 90, 940, 36));
-  lblInfo03 = label("lblInfo03",
-                    QStringLiteral("Fare clic su Annulla per uscire da questo ambiente e tornare "
-                                   "nella schermata di avvio."),
-                    QRect(24, 128, 940, 20));
-  lblInfo05 = label("lblInfo05",
-                    QStringLiteral("Inserire una o più parole consecutive presenti nel nome del "
-                                   "concorso da cercare e premere il pulsante Trova."),
-                    QRect(24, 168, 940, 20));
-  QPalette maroon = lblInfo05->palette();
-  maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-  lblInfo05->setPalette(maroon);
+  lblInfo01 = instructionLabel(
+      g, "lblInfo01",
+      QStringLiteral("Selezionare con un clic il concorso in elenco e premere il "
+                     "pulsante relativo alla tipologia di graduatoria che si vuole "
+                     "visualizzare."),
+      QRect(24, 90, 940, 36));
+  lblInfo03 = instructionLabel(
+      g, "lblInfo03",
+      QStringLiteral("Fare clic su Annulla per uscire da questo ambiente e tornare "
+                     "nella schermata di avvio."),
+      QRect(24, 128, 940, 20));
+  lblInfo05 = findInstructionLabel(g, "lblInfo05", QRect(24, 168, 940, 20));
 
-  txtTrova = new QLineEdit(g);
-  txtTrova->setObjectName(QStringLiteral("txtTrova"));
-  QFont bold = txtTrova->font();
-  bold.setBold(true);
-  txtTrova->setFont(bold);
-  txtTrova->setGeometry(24, 194, 600, 26);
-  installFocusColours(txtTrova, Qt::white);
-  refuseNonCp1252(txtTrova);
-
-  cmdTrova02 = new QPushButton(QStringLiteral("Trova"), g);
-  cmdTrova02->setObjectName(QStringLiteral("cmdTrova02"));
-  cmdTrova02->setGeometry(634, 193, 100, 28);
-  cmdTrova02->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
-  onEnter(txtTrova, [this] { cmdTrova02Click(); });
-  connect(cmdTrova02, &QPushButton::clicked, this, [this] { cmdTrova02Click(); });
+  const FindBox find = makeFindBox(g, "txtTrova", "cmdTrova02", 194, [this] { cmdTrova02Click(); });
+  txtTrova = find.text;
+  cmdTrova02 = find.button;
 
   lstClassi = new LineListView(g);
   lstClassi->setObjectName(QStringLiteral("lstClassi"));

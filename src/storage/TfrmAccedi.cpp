@@ -9,6 +9,7 @@
 #include "common/Help.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
+#include "common/WindowParts.h"
 #include "storage/Catalogue.h"
 #include "storage/CatalogueMessages.h"
 
@@ -23,50 +24,27 @@ TfrmAccedi::TfrmAccedi(QWidget *parent)
   title->setPixmap(QIcon(QStringLiteral(":/pictures/titolo_apri_archivio.svg")).pixmap(420, 60));
   title->setGeometry(20, 16, 420, 60);
 
-  auto label = [g](const char *name, const QString &text, QRect where) {
-    auto *l = new QLabel(text, g);
-    l->setObjectName(QLatin1String(name));
-    l->setWordWrap(true);
-    l->setGeometry(where);
-    return l;
-  };
-  lblInfo01 =
-      label("lblInfo01",
-            QStringLiteral("Per gestire l'anagrafica e i punteggi dei candidati, selezionare "
-                           "con un clic il concorso in elenco e premere il pulsante Apri "
-                           "archivio."),
-            QRect(24, 90, 940, 36));
-  lblInfo03 = label("lblInfo03",
-                    QStringLiteral("Premere il pulsante Annulla per uscire da questo ambiente e "
-                                   "tornare nella schermata di avvio."),
-                    QRect(24, 126, 940, 20));
-  lblInfo04 = label("lblInfo04",
-                    QStringLiteral("Per eliminare un archivio definitivamente, selezionarlo e fare "
-                                   "clic sull'icona del cestino."),
-                    QRect(24, 148, 940, 20));
-  lblInfo05 = label("lblInfo05",
-                    QStringLiteral("Inserire una o più parole consecutive presenti nel nome del "
-                                   "concorso da cercare e premere il pulsante Trova."),
-                    QRect(24, 178, 940, 20));
-  QPalette maroon = lblInfo05->palette();
-  maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
-  lblInfo05->setPalette(maroon);
+  lblInfo01 = instructionLabel(
+      g, "lblInfo01",
+      QStringLiteral("Per gestire l'anagrafica e i punteggi dei candidati, selezionare "
+                     "con un clic il concorso in elenco e premere il pulsante Apri "
+                     "archivio."),
+      QRect(24, 90, 940, 36));
+  lblInfo03 =
+      instructionLabel(g, "lblInfo03",
+                       QStringLiteral("Premere il pulsante Annulla per uscire da questo ambiente e "
+                                      "tornare nella schermata di avvio."),
+                       QRect(24, 126, 940, 20));
+  lblInfo04 = instructionLabel(
+      g, "lblInfo04",
+      QStringLiteral("Per eliminare un archivio definitivamente, selezionarlo e fare "
+                     "clic sull'icona del cestino."),
+      QRect(24, 148, 940, 20));
+  lblInfo05 = findInstructionLabel(g, "lblInfo05", QRect(24, 178, 940, 20));
 
-  txtTrova = new QLineEdit(g);
-  txtTrova->setObjectName(QStringLiteral("txtTrova"));
-  QFont bold = txtTrova->font();
-  bold.setBold(true);
-  txtTrova->setFont(bold);
-  txtTrova->setGeometry(24, 202, 600, 26);
-  installFocusColours(txtTrova, Qt::white);
-  refuseNonCp1252(txtTrova);
-
-  cmdTrova02 = new QPushButton(QStringLiteral("Trova"), g);
-  cmdTrova02->setObjectName(QStringLiteral("cmdTrova02"));
-  cmdTrova02->setGeometry(634, 201, 100, 28);
-  cmdTrova02->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
-  onEnter(txtTrova, [this] { cmdTrova02Click(); });
-  connect(cmdTrova02, &QPushButton::clicked, this, [this] { cmdTrova02Click(); });
+  const FindBox find = makeFindBox(g, "txtTrova", "cmdTrova02", 202, [this] { cmdTrova02Click(); });
+  txtTrova = find.text;
+  cmdTrova02 = find.button;
 
   lstClassi = new QListWidget(g);
   lstClassi->setObjectName(QStringLiteral("lstClassi"));

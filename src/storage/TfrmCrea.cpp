@@ -8,6 +8,7 @@
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
+#include "common/WindowParts.h"
 #include "storage/Catalogue.h"
 #include "storage/CatalogueMessages.h"
 
@@ -42,27 +43,22 @@ TfrmCrea::TfrmCrea(QWidget *parent)
   imgTitolo->setCursor(Qt::ArrowCursor);
   imgTitolo->move(20, 16);
 
-  auto label = [g](const char *name, const QString &text, QRect where) {
-    auto *l = new QLabel(text, g);
-    l->setObjectName(QLatin1String(name));
-    l->setWordWrap(true);
-    l->setGeometry(where);
-    return l;
-  };
-  lblInfo01 =
-      label("lblInfo01",
-            QStringLiteral("Indicare il nome del nuovo concorso che si intende creare nella "
-                           "casella di testo sottostante e premere il pulsante Applica e "
-                           "chiudi."),
-            QRect(40, 130, 915, 40));
-  lblInfo02 = label("lblInfo02",
-                    QStringLiteral("Il nome attribuito al concorso apparirà nell'elenco di "
-                                   "selezione visualizzato nell'ambiente Candidati e punteggi."),
-                    QRect(40, 176, 915, 40));
-  lblInfo03 = label("lblInfo03",
-                    QStringLiteral("Per uscire da questa schermata senza creare un nuovo concorso "
-                                   "fare clic sul pulsante Annulla. "),
-                    QRect(40, 222, 915, 40));
+  lblInfo01 = instructionLabel(
+      g, "lblInfo01",
+      QStringLiteral("Indicare il nome del nuovo concorso che si intende creare nella "
+                     "casella di testo sottostante e premere il pulsante Applica e "
+                     "chiudi."),
+      QRect(40, 130, 915, 40));
+  lblInfo02 =
+      instructionLabel(g, "lblInfo02",
+                       QStringLiteral("Il nome attribuito al concorso apparirà nell'elenco di "
+                                      "selezione visualizzato nell'ambiente Candidati e punteggi."),
+                       QRect(40, 176, 915, 40));
+  lblInfo03 = instructionLabel(
+      g, "lblInfo03",
+      QStringLiteral("Per uscire da questa schermata senza creare un nuovo concorso "
+                     "fare clic sul pulsante Annulla. "),
+      QRect(40, 222, 915, 40));
 
   panTitolo = new QLabel(QStringLiteral("Nome concorso:"), g);
   panTitolo->setObjectName(QStringLiteral("panTitolo"));

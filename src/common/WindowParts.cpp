@@ -1,0 +1,44 @@
+#include "common/WindowParts.h"
+
+#include "common/FieldBehaviour.h"
+
+QLabel *instructionLabel(QWidget *parent, const char *objectName, const QString &text,
+                         QRect where) {
+  auto *label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(objectName));
+  label->setWordWrap(true);
+  label->setGeometry(where);
+  return label;
+}
+
+QLabel *findInstructionLabel(QWidget *parent, const char *objectName, QRect where) {
+  QLabel *label = instructionLabel(parent, objectName,
+                                   QStringLiteral("Inserire una o più parole consecutive presenti "
+                                                  "nel nome del concorso da cercare e premere il "
+                                                  "pulsante Trova."),
+                                   where);
+  QPalette maroon = label->palette();
+  maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
+  label->setPalette(maroon);
+  return label;
+}
+
+FindBox makeFindBox(QWidget *parent, const char *textName, const char *buttonName, int top,
+                    std::function<void()> find) {
+  auto *text = new QLineEdit(parent);
+  text->setObjectName(QLatin1String(textName));
+  QFont bold = text->font();
+  bold.setBold(true);
+  text->setFont(bold);
+  text->setGeometry(24, top, 600, 26);
+  installFocusColours(text, Qt::white);
+  refuseNonCp1252(text);
+
+  auto *button = new QPushButton(QStringLiteral("Trova"), parent);
+  button->setObjectName(QLatin1String(buttonName));
+  button->setGeometry(634, top - 1, 100, 28);
+  button->setFocusPolicy(Qt::ClickFocus); // skipped by Tab
+  onEnter(text, find);
+  QObject::connect(button, &QPushButton::clicked, parent, find);
+  return {text, button};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRect>
+#include <functional>
+
+// Pieces that several windows lay out the same way.
+
+// A word-wrapped instruction label.
+QLabel *instructionLabel(QWidget *parent, const char *objectName, const QString &text, QRect where);
+
+// The maroon line that asks for the words to find.
+QLabel *findInstructionLabel(QWidget *parent, const char *objectName, QRect where);
+
+// The find box and its "Trova" button (left out of the Tab order); Enter in
+// the box and a click on the button both run find.
+struct FindBox {
+  QLineEdit *text;
+  QPushButton *button;
+};
+FindBox makeFindBox(QWidget *parent, const char *textName, const char *buttonName, int top,
+                    std::function<void()> find);

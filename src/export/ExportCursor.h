@@ -1,13 +1,22 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+
+// Cursors belong to a GUI application; the command-line tool has none.
+inline bool hasGuiApplication() {
+  return qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+}
 
 // The hourglass while an export runs; also where there are no widgets (the
 // command-line tool).
 class ExportCursor {
 public:
-  ExportCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ExportCursor() : active_(hasGuiApplication()) {
+    if (active_)
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  }
   ~ExportCursor() { restore(); }
   void restore() {
     if (active_)
@@ -18,5 +27,5 @@ public:
   ExportCursor &operator=(const ExportCursor &) = delete;
 
 private:
-  bool active_ = true;
+  bool active_;
 };

@@ -1,5 +1,7 @@
 #include "export/OfficeBackend.h"
 
+#include "export/ExportCursor.h"
+
 #include "common/Dialogs.h"
 #include "common/Shell.h"
 #include "export/ExcelServer.h"
@@ -155,9 +157,12 @@ void OfficeBackend::deliver(const QString &file) {
   if (hasApplication_(file) && shell().open(file))
     return;
   // The export may still show the hourglass; the message gets the arrow.
-  QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  const bool gui = hasGuiApplication();
+  if (gui)
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   dialogs().message(noApplicationMessage(file));
-  QGuiApplication::restoreOverrideCursor();
+  if (gui)
+    QGuiApplication::restoreOverrideCursor();
 }
 
 namespace {

@@ -188,13 +188,16 @@ bool TfrmEsportaGra::eventFilter(QObject *watched, QEvent *event) {
     for (const ImageButton &b : buttons_) {
       if (watched != b.label)
         continue;
-      const auto *mouse = static_cast<QMouseEvent *>(event);
+      const bool press = event->type() == QEvent::MouseButtonPress;
+      const bool release = event->type() == QEvent::MouseButtonRelease;
+      // Only mouse button events are mouse events here.
+      const auto *mouse = press || release ? static_cast<QMouseEvent *>(event) : nullptr;
       if (event->type() == QEvent::Enter) {
         showHint(&b);
-      } else if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+      } else if (press && mouse->button() == Qt::LeftButton) {
         pressedLabel_ = b.label;
         return true;
-      } else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+      } else if (release && mouse->button() == Qt::LeftButton) {
         const bool act = pressedLabel_ == b.label && b.label->rect().contains(mouse->pos());
         pressedLabel_ = nullptr;
         if (act)

@@ -17,20 +17,41 @@ QString columnText(const QString &value, int width) {
   return column;
 }
 
+namespace {
+
+// Appends the column text of value followed by the separator, without a
+// temporary string per column: a ranking builds 100,000 of these lines.
+void appendColumn(QString &line, const QString &value, int width) {
+  const qsizetype kept = std::min<qsizetype>(value.size(), width);
+  line.append(value.constData(), kept);
+  line.resize(line.size() + width - kept, u' ');
+  line.append(kSeparator);
+}
+
+} // namespace
+
 QString alphabeticalLine(const RecordView &record) {
-  return columnText(record.field(Candidato), 30) + kSeparator +
-         columnText(record.field(DataNasc), 14) + kSeparator +
-         columnText(record.field(LuogoNasc), 30) + kSeparator +
-         columnText(record.field(NoteGra), 50) + kSeparator + columnText(record.field(Totale), 12) +
-         kSeparator + record.field(Esito);
+  QString line;
+  line.reserve(30 + 14 + 30 + 50 + 12 + 5 * 2 + 30);
+  appendColumn(line, record.field(Candidato), 30);
+  appendColumn(line, record.field(DataNasc), 14);
+  appendColumn(line, record.field(LuogoNasc), 30);
+  appendColumn(line, record.field(NoteGra), 50);
+  appendColumn(line, record.field(Totale), 12);
+  line.append(record.field(Esito));
+  return line;
 }
 
 QString scoreLine(const RecordView &record) {
-  return columnText(record.field(Punteggio), 12) + kSeparator +
-         columnText(record.field(Candidato), 30) + kSeparator +
-         columnText(record.field(DataNasc), 14) + kSeparator +
-         columnText(record.field(LuogoNasc), 30) + kSeparator +
-         columnText(record.field(NoteGra), 50) + kSeparator + record.field(Esito);
+  QString line;
+  line.reserve(12 + 30 + 14 + 30 + 50 + 5 * 2 + 30);
+  appendColumn(line, record.field(Punteggio), 12);
+  appendColumn(line, record.field(Candidato), 30);
+  appendColumn(line, record.field(DataNasc), 14);
+  appendColumn(line, record.field(LuogoNasc), 30);
+  appendColumn(line, record.field(NoteGra), 50);
+  line.append(record.field(Esito));
+  return line;
 }
 
 QString lineFor(Order order, const RecordView &record) {

@@ -1,5 +1,6 @@
 // selvano-cli add / update / remove / score, run as a separate program
 // against a fresh folder, the archive then read back record by record.
+#include "CliRun.h"
 #include "ScoreGenerator.h"
 #include "TempFolder.h"
 
@@ -12,23 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-  int status;
-  QString out;
-  QString err;
-};
-
-CliRun cli(const TempFolder &folder, const QStringList &args, const QByteArray &input = {}) {
-  QProcess process;
-  process.start(QStringLiteral(SELVANO_CLI_PATH),
-                QStringList{QStringLiteral("--folder"), folder.path()} + args);
-  process.write(input);
-  process.closeWriteChannel();
-  process.waitForFinished(30000);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 std::vector<CandidateRecord> records(const QString &path) {
   std::vector<CandidateRecord> all;

@@ -1,4 +1,5 @@
 // selvano-cli export / card-docx, run as a separate program.
+#include "CliRun.h"
 #include "ExportTestData.h"
 #include "TempFolder.h"
 
@@ -7,20 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-  int status;
-  QString out;
-  QString err;
-};
-
-CliRun cli(const TempFolder &folder, const QStringList &args) {
-  QProcess process;
-  process.start(QStringLiteral(SELVANO_CLI_PATH), QStringList{"--folder", folder.path()} + args);
-  process.waitForFinished(60000);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 TEST(CliExport, WritesTheThreeDocuments) {
   TempFolder folder;

@@ -1,5 +1,6 @@
 // selvano-cli ranking / search / print, run as a separate program against a
 // fresh folder: the output must be the lines the windows show.
+#include "CliRun.h"
 #include "RankingFixtures.h"
 #include "TempFolder.h"
 #include "rankings/CandidateSearch.h"
@@ -10,20 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct CliRun {
-  int status;
-  QString out;
-  QString err;
-};
-
-CliRun cli(const TempFolder &folder, const QStringList &args) {
-  QProcess process;
-  process.start(QStringLiteral(SELVANO_CLI_PATH), QStringList{"--folder", folder.path()} + args);
-  process.waitForFinished(60000);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 QString joined(const QStringList &lines) { return lines.isEmpty() ? "" : lines.join('\n') + '\n'; }
 

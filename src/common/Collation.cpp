@@ -45,8 +45,8 @@ bool plainOrderHolds(const QCollator &collator) {
   if (language != QLocale::Italian && language != QLocale::English)
     return false;
   for (size_t i = 0; i + 1 < kPlainCharacters.size(); ++i) {
-    const QString a(QChar(kPlainCharacters[i]));
-    const QString b(QChar(kPlainCharacters[i + 1]));
+    const QString a{QChar(kPlainCharacters[i])};
+    const QString b{QChar(kPlainCharacters[i + 1])};
     if (collator.compare(a, b) >= 0 || collator.compare(a.toUpper(), b) >= 0)
       return false;
   }

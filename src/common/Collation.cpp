@@ -2,8 +2,9 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,21 +23,26 @@ QCollator listCollator() {
 
 namespace {
 
-// Characters that the collation orders exactly as their codes once A-Z are
-// folded to a-z: blank < , < . < / < digits < letters, each with a weight of
-// its own and never part of a contraction in the locales below. Two lines
-// that differ within their leading run of such characters are ordered by
-// that difference alone, without a collation key; only lines that agree
-// there (names alike, equal scores) need their keys.
-constexpr std::u16string_view kPlainCharacters = u" ,./0123456789abcdefghijklmnopqrstuvwxyz";
+// Characters that the collation orders one by one, in this order, once A-Z
+// are folded to a-z: each has a weight of its own and is never part of a
+// contraction in the locales below. Two lines that differ within their
+// leading run of such characters are ordered by that difference alone,
+// without a collation key; only lines that agree there (names alike, equal
+// scores) need their keys.
+constexpr std::u16string_view kPlainCharacters = u" -,:.'/0123456789abcdefghijklmnopqrstuvwxyz";
 
-// The folded byte of a plain character, or 0 for any other character.
-char plainByte(char16_t c) {
-  if (c >= u'A' && c <= u'Z')
-    c = static_cast<char16_t>(c + 32);
-  return c < 128 && kPlainCharacters.find(c) != std::u16string_view::npos ? static_cast<char>(c)
-                                                                          : 0;
-}
+// For each ASCII code, 1 + the character's place above, or 0 for a
+// character outside the plain ones.
+constexpr std::array<unsigned char, 128> kPlainRank = [] {
+  std::array<unsigned char, 128> rank{};
+  for (size_t i = 0; i < kPlainCharacters.size(); ++i) {
+    const char16_t c = kPlainCharacters[i];
+    rank[c] = static_cast<unsigned char>(i + 1);
+    if (c >= u'a' && c <= u'z')
+      rank[c - 32] = static_cast<unsigned char>(i + 1);
+  }
+  return rank;
+}();
 
 // The shortcut holds where the locale keeps the plain Latin alphabet as it
 // is, and only if this collator confirms the order of those characters.
@@ -53,16 +59,15 @@ bool plainOrderHolds(const QCollator &collator) {
   return true;
 }
 
-// The line's leading run of plain characters, folded, as bytes.
-std::string plainRun(const QString &line) {
-  std::string run;
+// Appends the ranks of the line's leading run of plain characters.
+void appendPlainRun(std::vector<unsigned char> &runs, const QString &line) {
   for (QChar c : line) {
-    const char b = plainByte(c.unicode());
-    if (!b)
-      break;
-    run.push_back(b);
+    const char16_t code = c.unicode();
+    const unsigned char rank = code < kPlainRank.size() ? kPlainRank[code] : 0;
+    if (!rank)
+      return;
+    runs.push_back(rank);
   }
-  return run;
 }
 
 } // namespace
@@ -71,14 +76,22 @@ void sortLines(QStringList &lines) {
   const QCollator collator = listCollator();
   const bool plainOrder = plainOrderHolds(collator);
 
+  // The runs of all lines in one buffer, so that a long list costs no
+  // allocation per line.
   struct Entry {
     qsizetype index;
-    std::string plain;
+    size_t start;
+    size_t length;
   };
   std::vector<Entry> entries;
   entries.reserve(lines.size());
-  for (qsizetype i = 0; i < lines.size(); ++i)
-    entries.push_back({i, plainOrder ? plainRun(lines[i]) : std::string()});
+  std::vector<unsigned char> runs;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const size_t start = runs.size();
+    if (plainOrder)
+      appendPlainRun(runs, lines[i]);
+    entries.push_back({i, start, runs.size() - start});
+  }
 
   // Keys are computed once, and only for the lines that need them.
   std::vector<std::optional<QCollatorSortKey>> keys(lines.size());
@@ -89,11 +102,12 @@ void sortLines(QStringList &lines) {
   };
 
   std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
-    const size_t common = std::min(a.plain.size(), b.plain.size());
-    const int plain = std::string_view(a.plain).substr(0, common).compare(
-        std::string_view(b.plain).substr(0, common));
-    if (plain != 0)
-      return plain < 0;
+    const size_t common = std::min(a.length, b.length);
+    if (common > 0) {
+      const int plain = std::memcmp(runs.data() + a.start, runs.data() + b.start, common);
+      if (plain != 0)
+        return plain < 0;
+    }
     const int c = keyOf(a.index).compare(keyOf(b.index));
     if (c != 0)
       return c < 0;

@@ -51,12 +51,26 @@ QByteArray encode(const QString &s) {
   return out;
 }
 
-QString decode(std::string_view bytes) {
-  QString out(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-  QChar *d = out.data();
+void appendDecoded(QString &out, std::string_view bytes) {
+  const qsizetype from = out.size();
+  out.resize(from + static_cast<qsizetype>(bytes.size()));
+  QChar *d = out.data() + from;
   for (size_t i = 0; i < bytes.size(); ++i)
     d[i] = fromCp1252(static_cast<unsigned char>(bytes[i]));
+}
+
+QString decode(std::string_view bytes) {
+  QString out;
+  appendDecoded(out, bytes);
   return out;
+}
+
+std::string_view trim(std::string_view bytes) {
+  while (!bytes.empty() && static_cast<unsigned char>(bytes.front()) <= 32)
+    bytes.remove_prefix(1);
+  while (!bytes.empty() && static_cast<unsigned char>(bytes.back()) <= 32)
+    bytes.remove_suffix(1);
+  return bytes;
 }
 
 QString trim(const QString &s) {

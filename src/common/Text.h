@@ -18,9 +18,14 @@ bool isCp1252(const QString &s);
 
 QByteArray encode(const QString &s);
 QString decode(std::string_view bytes);
+// Appends the characters of Windows-1252 bytes to out.
+void appendDecoded(QString &out, std::string_view bytes);
 
 // Removes characters of code 0-32 at both ends.
 QString trim(const QString &s);
+// The same for stored bytes: the bytes 0-32 are exactly the Windows-1252
+// characters of code 0-32, so trimming before decoding gives the same text.
+std::string_view trim(std::string_view bytes);
 // Only a-z become A-Z; everything else stays.
 QString upper(const QString &s);
 // Only A-Z become a-z; everything else stays.

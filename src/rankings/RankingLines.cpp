@@ -1,6 +1,7 @@
 #include "rankings/RankingLines.h"
 
 #include "common/Collation.h"
+#include "common/Text.h"
 #include "storage/ArchiveFile.h"
 
 #include <algorithm>
@@ -19,12 +20,13 @@ QString columnText(const QString &value, int width) {
 
 namespace {
 
-// Appends the column text of value followed by the separator, without a
-// temporary string per column: a ranking builds 100,000 of these lines.
-void appendColumn(QString &line, const QString &value, int width) {
-  const qsizetype kept = std::min<qsizetype>(value.size(), width);
-  line.append(value.constData(), kept);
-  line.resize(line.size() + width - kept, u' ');
+// Appends the column text of a field followed by the separator, straight
+// from the stored bytes: a ranking builds 100,000 of these lines.
+void appendColumn(QString &line, const RecordView &record, Field f, int width) {
+  const std::string_view stored = record.storedText(f);
+  const size_t kept = std::min<size_t>(stored.size(), static_cast<size_t>(width));
+  text::appendDecoded(line, stored.substr(0, kept));
+  line.resize(line.size() + width - static_cast<qsizetype>(kept), u' ');
   line.append(kSeparator);
 }
 
@@ -33,24 +35,24 @@ void appendColumn(QString &line, const QString &value, int width) {
 QString alphabeticalLine(const RecordView &record) {
   QString line;
   line.reserve(30 + 14 + 30 + 50 + 12 + 5 * 2 + 30);
-  appendColumn(line, record.field(Candidato), 30);
-  appendColumn(line, record.field(DataNasc), 14);
-  appendColumn(line, record.field(LuogoNasc), 30);
-  appendColumn(line, record.field(NoteGra), 50);
-  appendColumn(line, record.field(Totale), 12);
-  line.append(record.field(Esito));
+  appendColumn(line, record, Candidato, 30);
+  appendColumn(line, record, DataNasc, 14);
+  appendColumn(line, record, LuogoNasc, 30);
+  appendColumn(line, record, NoteGra, 50);
+  appendColumn(line, record, Totale, 12);
+  text::appendDecoded(line, record.storedText(Esito));
   return line;
 }
 
 QString scoreLine(const RecordView &record) {
   QString line;
   line.reserve(12 + 30 + 14 + 30 + 50 + 5 * 2 + 30);
-  appendColumn(line, record.field(Punteggio), 12);
-  appendColumn(line, record.field(Candidato), 30);
-  appendColumn(line, record.field(DataNasc), 14);
-  appendColumn(line, record.field(LuogoNasc), 30);
-  appendColumn(line, record.field(NoteGra), 50);
-  line.append(record.field(Esito));
+  appendColumn(line, record, Punteggio, 12);
+  appendColumn(line, record, Candidato, 30);
+  appendColumn(line, record, DataNasc, 14);
+  appendColumn(line, record, LuogoNasc, 30);
+  appendColumn(line, record, NoteGra, 50);
+  text::appendDecoded(line, record.storedText(Esito));
   return line;
 }
 

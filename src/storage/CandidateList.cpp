@@ -5,9 +5,17 @@
 #include "storage/ArchiveFile.h"
 
 QString listEntry(const RecordView &record) {
-  QString name = record.field(Candidato);
-  name = (name + QString(28, u' ')).left(28);
-  return name + QStringLiteral("  Punti: ") + record.field(Totale);
+  // The name in 28 columns, then the total; built in one string, straight
+  // from the stored bytes, as the list holds one per candidate.
+  const std::string_view name = record.storedText(Candidato).substr(0, 28);
+  const std::string_view total = record.storedText(Totale);
+  QString entry;
+  entry.reserve(28 + 9 + static_cast<qsizetype>(total.size()));
+  text::appendDecoded(entry, name);
+  entry.resize(28, u' ');
+  entry.append(QLatin1String("  Punti: "));
+  text::appendDecoded(entry, total);
+  return entry;
 }
 
 QStringList buildCandidateList(const QString &archivePath) {

@@ -19,7 +19,9 @@ std::string_view RecordView::rawField(Field f) const {
   return std::string_view(bytes_ + layout.offset + 1, static_cast<size_t>(length));
 }
 
-QString RecordView::field(Field f) const { return text::trim(text::decode(rawField(f))); }
+std::string_view RecordView::storedText(Field f) const { return text::trim(rawField(f)); }
+
+QString RecordView::field(Field f) const { return text::decode(storedText(f)); }
 
 CandidateRecord::CandidateRecord(const char *bytes) {
   std::memcpy(bytes_.data(), bytes, kRecordSize);

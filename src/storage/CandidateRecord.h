@@ -131,6 +131,9 @@ public:
   QString field(Field f) const;
   // The stored bytes of the field as they are, not decoded or trimmed.
   std::string_view rawField(Field f) const;
+  // The stored bytes trimmed: the bytes field() decodes. Lines built for
+  // 100,000 records read these without a text per field.
+  std::string_view storedText(Field f) const;
   const char *data() const { return bytes_; }
 
 private:

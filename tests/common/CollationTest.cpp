@@ -22,7 +22,8 @@ TEST(Collation, ShortcutOrderEqualsTheFullCollation) {
   const QStringList parts = {"ROSSI",    "rossi",      "Rossì",      "ROSSI MARIO", "D'ANGELO",
                              "d'angelo", "000073,127", "000073,12 ", "0000-5,000",  "  ",
                              " ",        "12/05/1990", "12.05.1990", "Forlì",       "FORLI",
-                             "a",        "A-b",        "ab",         "zz",          "Città"};
+                             "a",        "A-b",        "ab",         "zz",          "Città",
+                             "Punti: ",  "Punti:",     "PUNTI. ",    "(x)",         "a_b"};
   QStringList lines;
   uint32_t seed = 1;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };

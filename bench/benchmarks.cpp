@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <vector>
@@ -27,11 +28,18 @@ QString dataFolder() {
 
 QString archiveOf(int n) { return dataFolder() + QStringLiteral("/archive_%1.gra").arg(n); }
 
-// A scratch copy for the operations that write.
+// A scratch copy for the operations that write, flushed to disk as an
+// archive in use would be: otherwise the disk would still be busy writing
+// the copy while the operation runs.
 struct ScratchCopy {
   QTemporaryDir dir{dataFolder() + QStringLiteral("/scratch-XXXXXX")};
   QString path = dir.path() + QStringLiteral("/copia.gra");
-  explicit ScratchCopy(int n) { QFile::copy(archiveOf(n), path); }
+  explicit ScratchCopy(int n) {
+    QFile::copy(archiveOf(n), path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    ::fsync(fd);
+    ::close(fd);
+  }
 };
 
 void Floor(benchmark::State &state) {
@@ -82,11 +90,13 @@ void SearchTwoCriteria(benchmark::State &state) {
 
 void RemoveMiddleCard(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
+  std::optional<ScratchCopy> copy;
   for (auto _ : state) {
     state.PauseTiming();
-    ScratchCopy copy(n);
+    copy.reset(); // the last copy is deleted off the clock
+    copy.emplace(n);
     state.ResumeTiming();
-    removeCard(copy.path, copy.dir.path() + QStringLiteral("/Concorso.tmp"),
+    removeCard(copy->path, copy->dir.path() + QStringLiteral("/Concorso.tmp"),
                QString::number(n / 2));
   }
 }
@@ -96,10 +106,12 @@ void RemoveMiddleCard(benchmark::State &state) {
 void CopyFile(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<char> block(256 * kRecordSize);
+  std::optional<QTemporaryDir> dir;
   for (auto _ : state) {
     state.PauseTiming();
-    QTemporaryDir dir(dataFolder() + QStringLiteral("/scratch-XXXXXX"));
-    const QByteArray target = QFile::encodeName(dir.path() + QStringLiteral("/copia.gra"));
+    dir.reset(); // the last copy is deleted off the clock
+    dir.emplace(dataFolder() + QStringLiteral("/scratch-XXXXXX"));
+    const QByteArray target = QFile::encodeName(dir->path() + QStringLiteral("/copia.gra"));
     state.ResumeTiming();
     const int in = ::open(QFile::encodeName(archiveOf(n)).constData(), O_RDONLY);
     const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -283,7 +283,11 @@ void removeCard(const QString &archivePath, const QString &tempPath,
     abandon(archivePath, "posizionamento");
 
   std::vector<char> block(blockSize(total));
-  const QString wanted = cardNumberText;
+  // The card to leave out: the one whose number is written as the text.
+  bool isNumber = false;
+  const int wanted = cardNumberText.toInt(&isNumber);
+  const int skipped = isNumber && QString::number(wanted) == cardNumberText ? wanted - 1 : -1;
+  off_t written = 0;
   int index = 0;
   while (index < total) {
     const int records = std::min(kBlockRecords, total - index);
@@ -294,19 +298,24 @@ void removeCard(const QString &archivePath, const QString &tempPath,
         errno = EIO;
       abandon(archivePath, "lettura");
     }
-    // Copy the block in runs, leaving out the record being removed.
+    // Copy the block, leaving out the record being removed.
     const char *runStart = block.data();
-    for (int i = 0; i < records; ++i) {
-      if (QString::number(index + i + 1) != wanted)
-        continue;
-      const char *at = block.data() + static_cast<size_t>(i) * kRecordSize;
+    size_t left = want;
+    if (skipped >= index && skipped < index + records) {
+      const char *at = block.data() + static_cast<size_t>(skipped - index) * kRecordSize;
       if (!writeFully(temp, runStart, static_cast<size_t>(at - runStart)))
         abandon(tempPath, "scrittura");
       runStart = at + kRecordSize;
+      left -= kRecordSize;
     }
     const char *end = block.data() + want;
     if (!writeFully(temp, runStart, static_cast<size_t>(end - runStart)))
       abandon(tempPath, "scrittura");
+    // The disk writes this block while the next one is copied; the sync
+    // below then waits only for the last ones. A refused hint changes
+    // nothing but the time.
+    io.startWriteback(temp, written, static_cast<off_t>(left));
+    written += static_cast<off_t>(left);
     index += records;
   }
 

@@ -34,6 +34,9 @@ ssize_t FileIo::write(int fd, const void *buffer, size_t size) {
 
 int FileIo::truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileIo::sync(int fd) { return ::fsync(fd); }
+int FileIo::startWriteback(int fd, off_t offset, off_t length) {
+  return ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+}
 int FileIo::close(int fd) { return ::close(fd); }
 int FileIo::stat(int fd, struct stat *st) { return ::fstat(fd, st); }
 int FileIo::statPath(const char *path, struct stat *st) { return ::stat(path, st); }

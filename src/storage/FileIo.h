@@ -15,6 +15,9 @@ public:
   virtual ssize_t write(int fd, const void *buffer, size_t size);
   virtual int truncate(int fd, off_t length);
   virtual int sync(int fd);
+  // Asks the system to start writing a range to disk now; only a hint, so
+  // that a later sync has less left to wait for.
+  virtual int startWriteback(int fd, off_t offset, off_t length);
   virtual int close(int fd);
   virtual int stat(int fd, struct stat *st);
   virtual int statPath(const char *path, struct stat *st);

@@ -22,6 +22,7 @@ public:
   ssize_t write(int fd, const void *buffer, size_t size) override;
   int truncate(int fd, off_t length) override;
   int sync(int fd) override;
+  int startWriteback(int fd, off_t offset, off_t length) override;
   int close(int fd) override;
   int stat(int fd, struct stat *st) override;
   int statPath(const char *path, struct stat *st) override;

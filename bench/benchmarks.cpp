@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <optional>
+#include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
 #include <vector>
@@ -90,11 +90,11 @@ void SearchTwoCriteria(benchmark::State &state) {
 
 void RemoveMiddleCard(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
-  std::optional<ScratchCopy> copy;
+  std::unique_ptr<ScratchCopy> copy;
   for (auto _ : state) {
     state.PauseTiming();
     copy.reset(); // the last copy is deleted off the clock
-    copy.emplace(n);
+    copy = std::make_unique<ScratchCopy>(n);
     state.ResumeTiming();
     removeCard(copy->path, copy->dir.path() + QStringLiteral("/Concorso.tmp"),
                QString::number(n / 2));
@@ -106,11 +106,11 @@ void RemoveMiddleCard(benchmark::State &state) {
 void CopyFile(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<char> block(256 * kRecordSize);
-  std::optional<QTemporaryDir> dir;
+  std::unique_ptr<QTemporaryDir> dir;
   for (auto _ : state) {
     state.PauseTiming();
     dir.reset(); // the last copy is deleted off the clock
-    dir.emplace(dataFolder() + QStringLiteral("/scratch-XXXXXX"));
+    dir = std::make_unique<QTemporaryDir>(dataFolder() + QStringLiteral("/scratch-XXXXXX"));
     const QByteArray target = QFile::encodeName(dir->path() + QStringLiteral("/copia.gra"));
     state.ResumeTiming();
     const int in = ::open(QFile::encodeName(archiveOf(n)).constData(), O_RDONLY);

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -77,8 +78,10 @@ void sortLines(QStringList &lines) {
   const bool plainOrder = plainOrderHolds(collator);
 
   // The runs of all lines in one buffer, so that a long list costs no
-  // allocation per line.
+  // allocation per line; the first eight ranks also sit in the entry, as
+  // one number that orders like them, so most comparisons stay there.
   struct Entry {
+    uint64_t head;
     qsizetype index;
     size_t start;
     size_t length;
@@ -90,7 +93,11 @@ void sortLines(QStringList &lines) {
     const size_t start = runs.size();
     if (plainOrder)
       appendPlainRun(runs, lines[i]);
-    entries.push_back({i, start, runs.size() - start});
+    const size_t length = runs.size() - start;
+    uint64_t head = 0;
+    for (size_t k = 0; k < 8; ++k)
+      head = head << 8 | (k < length ? runs[start + k] : 0);
+    entries.push_back({head, i, start, length});
   }
 
   // Keys are computed once, and only for the lines that need them.
@@ -102,6 +109,8 @@ void sortLines(QStringList &lines) {
   };
 
   std::sort(entries.begin(), entries.end(), [&](const Entry &a, const Entry &b) {
+    if (a.head != b.head && a.length >= 8 && b.length >= 8)
+      return a.head < b.head;
     const size_t common = std::min(a.length, b.length);
     if (common > 0) {
       const int plain = std::memcmp(runs.data() + a.start, runs.data() + b.start, common);

@@ -1,5 +1,6 @@
 #include "export/ArchiveExport.h"
 
+#include "common/Progress.h"
 #include "common/Text.h"
 #include "export/ExportCursor.h"
 #include "export/ExportMessages.h"
@@ -20,6 +21,10 @@ public:
 private:
   const ExportGrid &grid_;
 };
+
+// Of the time the document export takes, the share (in thousandths) of
+// filling the table cell by cell; writing the file takes the rest.
+constexpr int kWordFillShare = 100;
 
 } // namespace
 
@@ -77,11 +82,18 @@ QString exportArchiveToWord(automation::Backend &backend, const ExportGrid &grid
   const AutoObject tables = document.get(QStringLiteral("Tables"));
   const AutoObject where = (*word)->get(QStringLiteral("Selection")).get(QStringLiteral("Range"));
   const AutoObject table = tables.get(QStringLiteral("Add"), {where, rows, columns});
-  for (int r = 1; r <= rows; ++r)
-    for (int c = 1; c <= columns; ++c)
-      table.get(QStringLiteral("Cell"), {r, c})
-          .get(QStringLiteral("Range"))
-          .set(QStringLiteral("Text"), grid.cell(r - 1, c - 1));
+  {
+    const ProgressPart filling(0, kWordFillShare);
+    ProgressSteps steps(rows);
+    for (int r = 1; r <= rows; ++r) {
+      for (int c = 1; c <= columns; ++c)
+        table.get(QStringLiteral("Cell"), {r, c})
+            .get(QStringLiteral("Range"))
+            .set(QStringLiteral("Text"), grid.cell(r - 1, c - 1));
+      steps.advance(r);
+    }
+  }
+  const ProgressPart writing(kWordFillShare, ProgressPart::kWhole);
   word->release();
   return {};
 }

@@ -1,12 +1,16 @@
 #include "export/DocxFile.h"
 
+#include "common/Progress.h"
 #include "export/XmlText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QXmlStreamWriter>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <zip.h>
 
 namespace automation {
@@ -84,7 +88,20 @@ public:
     xml_.writeNamespace(kW, QStringLiteral("w"));
     xml_.writeStartElement(kW, QStringLiteral("document"));
     xml_.writeStartElement(kW, QStringLiteral("body"));
+    // Each block's share of the progress: a row of a table weighs as much
+    // as a paragraph.
+    auto weight = [&d](const WordServer::Block &b) -> qint64 {
+      return b.isTable ? std::max(1, d.tables[b.id].rows) : 1;
+    };
+    qint64 total = 0;
+    for (const WordServer::Block &b : d.body)
+      total += weight(b);
+    qint64 before = 0;
     for (const WordServer::Block &b : d.body) {
+      const qint64 after = before + weight(b);
+      const ProgressPart part(static_cast<int>(before * ProgressPart::kWhole / total),
+                              static_cast<int>(after * ProgressPart::kWhole / total));
+      before = after;
       if (b.isTable)
         table(d.tables[b.id]);
       else
@@ -214,6 +231,7 @@ private:
       attr("w", QString::number(columnWidth));
     }
     xml_.writeEndElement();
+    ProgressSteps steps(t.rows);
     for (int r = 1; r <= t.rows; ++r) {
       xml_.writeStartElement(kW, QStringLiteral("tr"));
       for (int c = 1; c <= t.columns; ++c) {
@@ -235,12 +253,66 @@ private:
         xml_.writeEndElement(); // tc
       }
       xml_.writeEndElement(); // tr
+      steps.advance(r);
     }
     xml_.writeEndElement(); // tbl
   }
 
   QXmlStreamWriter xml_;
 };
+
+// Of the time writing a document takes, the share (in thousandths) of
+// writing its text; compressing it takes the rest.
+constexpr int kXmlShare = 600;
+
+// The document part for the zip, read back from its file as it is
+// compressed, telling how far the reading has got.
+struct BodySource {
+  explicit BodySource(QFile &file) : file(file), steps(file.size()) { zip_error_init(&error); }
+  ~BodySource() { zip_error_fini(&error); }
+  QFile &file;
+  ProgressSteps steps;
+  zip_error_t error;
+};
+
+zip_int64_t readBody(void *state, void *data, zip_uint64_t length, zip_source_cmd_t command) {
+  auto &body = *static_cast<BodySource *>(state);
+  switch (command) {
+  case ZIP_SOURCE_OPEN:
+    if (body.file.seek(0))
+      return 0;
+    zip_error_set(&body.error, ZIP_ER_SEEK, EIO);
+    return -1;
+  case ZIP_SOURCE_READ: {
+    const qint64 n = body.file.read(static_cast<char *>(data), static_cast<qint64>(length));
+    if (n < 0) {
+      zip_error_set(&body.error, ZIP_ER_READ, EIO);
+      return -1;
+    }
+    body.steps.advance(body.file.pos());
+    return n;
+  }
+  case ZIP_SOURCE_CLOSE:
+  case ZIP_SOURCE_FREE:
+    return 0;
+  case ZIP_SOURCE_STAT: {
+    auto *st = static_cast<zip_stat_t *>(data);
+    zip_stat_init(st);
+    st->size = static_cast<zip_uint64_t>(body.file.size());
+    st->mtime = time(nullptr);
+    st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+    return sizeof(*st);
+  }
+  case ZIP_SOURCE_ERROR:
+    return zip_error_to_data(&body.error, data, length);
+  case ZIP_SOURCE_SUPPORTS:
+    return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                          ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+  default:
+    zip_error_set(&body.error, ZIP_ER_OPNOTSUPP, 0);
+    return -1;
+  }
+}
 
 [[noreturn]] void fail(const QString &path, const QString &why) {
   throw AutomationError(QStringLiteral("Impossibile scrivere il file %1: %2").arg(path, why));
@@ -254,6 +326,7 @@ void writeDocx(const WordServer::Document &document, const QString &path) {
   if (!body.open())
     fail(path, body.errorString());
   {
+    const ProgressPart part(0, kXmlShare);
     DocumentXml xml(&body);
     xml.write(document);
     if (xml.failed() || !body.flush())
@@ -287,12 +360,15 @@ void writeDocx(const WordServer::Document &document, const QString &path) {
   addText("_rels/.rels", kPackageRels);
   addText("word/_rels/document.xml.rels", kDocumentRels);
   addText("word/styles.xml", kStyles);
-  zip_source_t *source = zip_source_file(zip, QFile::encodeName(body.fileName()).constData(), 0, 0);
+  BodySource bodySource(body);
+  zip_source_t *source = zip_source_function(zip, readBody, &bodySource);
   if (!source || zip_file_add(zip, "word/document.xml", source, ZIP_FL_ENC_UTF_8) < 0) {
     if (source)
       zip_source_free(source);
     abandon();
   }
+  // The document part is compressed while the file is closed.
+  const ProgressPart part(kXmlShare, ProgressPart::kWhole);
   if (zip_close(zip) < 0)
     abandon();
 }

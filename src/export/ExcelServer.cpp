@@ -1,11 +1,13 @@
 #include "export/ExcelServer.h"
 
+#include "common/Progress.h"
 #include "export/XmlText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <map>
+#include <optional>
 #include <xlsxwriter.h>
 
 namespace automation {
@@ -394,6 +396,10 @@ private:
   std::map<QString, lxw_format *> formats_;
 };
 
+// Of the time writing a workbook takes, the share (in thousandths) of
+// passing its cells to the writer; packing the file takes the rest.
+constexpr int kCellsShare = 700;
+
 void check(lxw_error error) {
   if (error != LXW_NO_ERROR)
     throw AutomationError(QString::fromUtf8(lxw_strerror(error)));
@@ -404,7 +410,12 @@ void check(lxw_error error) {
 void ExcelServer::save(int index, const QString &path) const {
   const Workbook &wb = workbooks_.at(index);
   XlsxWriter writer(path, QFile::encodeName(QFileInfo(path).absolutePath()));
-  for (const Sheet &sheet : wb.sheets) {
+  std::optional<ProgressPart> cellsPart(std::in_place, 0, kCellsShare);
+  const int sheets = static_cast<int>(wb.sheets.size());
+  for (int sheetIndex = 0; sheetIndex < sheets; ++sheetIndex) {
+    const Sheet &sheet = wb.sheets[sheetIndex];
+    const ProgressPart sheetPart(sheetIndex * ProgressPart::kWhole / sheets,
+                                 (sheetIndex + 1) * ProgressPart::kWhole / sheets);
     lxw_worksheet *ws =
         workbook_add_worksheet(writer.workbook(), xmlSafeText(sheet.name).toUtf8().constData());
     if (!ws)
@@ -426,7 +437,9 @@ void ExcelServer::save(int index, const QString &path) const {
       extend(r);
 
     std::map<int, double> widths;
+    ProgressSteps steps(lastRow);
     for (int row = 1; row <= lastRow; ++row) {
+      steps.advance(row - 1);
       for (int column = 1; column <= lastColumn; ++column) {
         CellState cell;
         for (auto it = sheet.values.rbegin(); it != sheet.values.rend(); ++it) {
@@ -472,7 +485,11 @@ void ExcelServer::save(int index, const QString &path) const {
     if (s.bottom != kSheetRows)
       worksheet_set_selection(ws, s.top - 1, s.left - 1, s.bottom - 1, s.right - 1);
   }
+  cellsPart.reset();
+  // Closing the workbook packs the sheets into the file, with no word on
+  // how far it has got: it is done when it returns.
   writer.close(path);
+  reportProgress(1, 1);
 }
 
 } // namespace automation

@@ -236,7 +236,11 @@ void TfrmEsportaGra::setColumnWidths() {
 
 void TfrmEsportaGra::imgWordClick() {
   reportErrors([this] {
-    const QString failure = exportArchiveToWord(automation::windowsAutomation(), model_->grid());
+    QString failure;
+    {
+      HourGlass hourglass;
+      failure = exportArchiveToWord(automation::windowsAutomation(), model_->grid());
+    }
     if (!failure.isEmpty())
       dialogs().message(failure);
   });
@@ -244,7 +248,11 @@ void TfrmEsportaGra::imgWordClick() {
 
 void TfrmEsportaGra::imgExcelClick() {
   reportErrors([this] {
-    const QString failure = exportArchiveToExcel(automation::windowsAutomation(), model_->grid());
+    QString failure;
+    {
+      HourGlass hourglass;
+      failure = exportArchiveToExcel(automation::windowsAutomation(), model_->grid());
+    }
     if (!failure.isEmpty())
       dialogs().message(failure);
   });

@@ -1,5 +1,7 @@
 #include "rankings/PainterCanvas.h"
 
+#include "common/Progress.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -43,7 +45,13 @@ void printList(QPagedPaintDevice &device, const PrintedList &list, const QDateTi
   if (!painter.begin(&device))
     throw PrintError(kPrintFailed);
   PainterCanvas canvas(painter, device);
-  layOutList(canvas, list, when);
+  {
+    // Laying out the pages is most of the work; ending the job hands the
+    // last of them to the printer.
+    const ProgressPart pages(0, 900);
+    layOutList(canvas, list, when);
+  }
   if (!painter.end())
     throw PrintError(kPrintFailed);
+  reportProgress(1, 1);
 }

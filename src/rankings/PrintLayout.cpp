@@ -1,5 +1,7 @@
 #include "rankings/PrintLayout.h"
 
+#include "common/Progress.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -70,13 +72,17 @@ void layOutList(PrintCanvas &canvas, const PrintedList &list, const QDateTime &w
   canvas.setFont(8, false);
   y += 2 * h8;
 
+  ProgressSteps steps(list.lines.size());
+  qsizetype printed = 0;
   for (const QString &line : list.lines) {
     if (y >= canvas.pageHeight() - 3 * h8) {
+      steps.advance(printed);
       canvas.newPage();
       y = 2 * h8;
     }
     canvas.text(kLeft, y, line);
     y += 2 * h8;
+    ++printed;
   }
   canvas.text(kLeft, y + 50, QStringLiteral("____________________"));
   canvas.text(kLeft, y + 150, printStamp(when));

@@ -1,5 +1,6 @@
 #include "storage/ArchiveFile.h"
 
+#include "common/Progress.h"
 #include "storage/FileIo.h"
 
 #include <QFileInfo>
@@ -230,6 +231,7 @@ void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) con
     for (int i = 0; i < whole; ++i)
       visit(index + i, RecordView(block.data() + static_cast<size_t>(i) * kRecordSize));
     index = next;
+    reportProgress(index, total);
     if (shrank || !ahead.valid())
       break;
     read = ahead.get();
@@ -317,6 +319,7 @@ void removeCard(const QString &archivePath, const QString &tempPath,
     io.startWriteback(temp, written, static_cast<off_t>(left));
     written += static_cast<off_t>(left);
     index += records;
+    reportProgress(index, total);
   }
 
   if (io.sync(temp) != 0)

@@ -5,6 +5,7 @@
 #include "common/Shell.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <exception>
 
 SelvanoApplication::SelvanoApplication(int &argc, char **argv) : QApplication(argc, argv) {
@@ -13,6 +14,12 @@ SelvanoApplication::SelvanoApplication(int &argc, char **argv) : QApplication(ar
   initSelvanoResources();
   setWindowIcon(QIcon(QStringLiteral(":/pictures/selvano.svg")));
   setDesktopFileName(QStringLiteral("it.selvano.Selvano"));
+  // The buttons Qt labels itself (Sì/No, Annulla) speak the program's
+  // language whatever the system's; without the translations installed
+  // they stay in English.
+  if (qtTexts_.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                    QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    installTranslator(&qtTexts_);
   setDialogs(&dialogs_);
   setShell(&shell_);
 }

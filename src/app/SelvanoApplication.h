@@ -4,9 +4,11 @@
 #include "common/QtShell.h"
 
 #include <QApplication>
+#include <QTranslator>
 
-// The application object: its title, the real dialogs and shell, and the
-// general error report for anything a handler does not catch itself.
+// The application object: its title, Qt's own texts in Italian, the real
+// dialogs and shell, and the general error report for anything a handler
+// does not catch itself.
 class SelvanoApplication : public QApplication {
 public:
   SelvanoApplication(int &argc, char **argv);
@@ -14,6 +16,7 @@ public:
   bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+  QTranslator qtTexts_;
   QtDialogs dialogs_;
   QtShell shell_;
 };

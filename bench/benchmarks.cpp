@@ -102,18 +102,21 @@ void RemoveMiddleCard(benchmark::State &state) {
 }
 
 // What removing a card is measured against: copying the archive, with the
-// copy flushed to disk as the removal does.
+// copy flushed to disk as the removal does. Each copy starts from a fresh
+// scratch copy made just before, as each removal does, so that both meet
+// the disk in the same state (a virtual disk slows down after a burst).
 void CopyFile(benchmark::State &state) {
   const int n = static_cast<int>(state.range(0));
   std::vector<char> block(256 * kRecordSize);
-  std::unique_ptr<QTemporaryDir> dir;
+  std::unique_ptr<ScratchCopy> copy;
   for (auto _ : state) {
     state.PauseTiming();
-    dir.reset(); // the last copy is deleted off the clock
-    dir = std::make_unique<QTemporaryDir>(dataFolder() + QStringLiteral("/scratch-XXXXXX"));
-    const QByteArray target = QFile::encodeName(dir->path() + QStringLiteral("/copia.gra"));
+    copy.reset(); // the last copies are deleted off the clock
+    copy = std::make_unique<ScratchCopy>(n);
+    const QByteArray source = QFile::encodeName(copy->path);
+    const QByteArray target = QFile::encodeName(copy->dir.path() + QStringLiteral("/copia2.gra"));
     state.ResumeTiming();
-    const int in = ::open(QFile::encodeName(archiveOf(n)).constData(), O_RDONLY);
+    const int in = ::open(source.constData(), O_RDONLY);
     const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     ssize_t got;
     while ((got = ::read(in, block.data(), block.size())) > 0)

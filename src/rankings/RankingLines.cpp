@@ -5,6 +5,8 @@
 #include "storage/ArchiveFile.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace ranking {
 
@@ -20,41 +22,38 @@ QString columnText(const QString &value, int width) {
 
 namespace {
 
-// Appends the column text of a field followed by the separator, straight
-// from the stored bytes: a ranking builds 100,000 of these lines.
-void appendColumn(QString &line, const RecordView &record, Field f, int width) {
-  const std::string_view stored = record.storedText(f);
-  const size_t kept = std::min<size_t>(stored.size(), static_cast<size_t>(width));
-  text::appendDecoded(line, stored.substr(0, kept));
-  line.resize(line.size() + width - static_cast<qsizetype>(kept), u' ');
-  line.append(kSeparator);
+struct Column {
+  Field field;
+  int width;
+};
+
+// The fixed columns of the two rankings; the outcome follows, as it is.
+constexpr std::array<Column, 5> kByNameColumns{
+    {{Candidato, 30}, {DataNasc, 14}, {LuogoNasc, 30}, {NoteGra, 50}, {Totale, 12}}};
+constexpr std::array<Column, 5> kByScoreColumns{
+    {{Punteggio, 12}, {Candidato, 30}, {DataNasc, 14}, {LuogoNasc, 30}, {NoteGra, 50}}};
+
+// Each column padded or cut to its width and followed by the separator,
+// then the outcome; straight from the stored bytes, without a text per
+// field, as a ranking builds 100,000 of these lines.
+QString rankingLine(const RecordView &record, const std::array<Column, 5> &columns) {
+  QString line;
+  line.reserve(146 + 30);
+  for (const Column &c : columns) {
+    const std::string_view stored = record.storedText(c.field).substr(0, c.width);
+    text::appendDecoded(line, stored);
+    line.resize(line.size() + c.width - static_cast<qsizetype>(stored.size()), u' ');
+    line.append(kSeparator);
+  }
+  text::appendDecoded(line, record.storedText(Esito));
+  return line;
 }
 
 } // namespace
 
-QString alphabeticalLine(const RecordView &record) {
-  QString line;
-  line.reserve(30 + 14 + 30 + 50 + 12 + 5 * 2 + 30);
-  appendColumn(line, record, Candidato, 30);
-  appendColumn(line, record, DataNasc, 14);
-  appendColumn(line, record, LuogoNasc, 30);
-  appendColumn(line, record, NoteGra, 50);
-  appendColumn(line, record, Totale, 12);
-  text::appendDecoded(line, record.storedText(Esito));
-  return line;
-}
+QString alphabeticalLine(const RecordView &record) { return rankingLine(record, kByNameColumns); }
 
-QString scoreLine(const RecordView &record) {
-  QString line;
-  line.reserve(12 + 30 + 14 + 30 + 50 + 5 * 2 + 30);
-  appendColumn(line, record, Punteggio, 12);
-  appendColumn(line, record, Candidato, 30);
-  appendColumn(line, record, DataNasc, 14);
-  appendColumn(line, record, LuogoNasc, 30);
-  appendColumn(line, record, NoteGra, 50);
-  text::appendDecoded(line, record.storedText(Esito));
-  return line;
-}
+QString scoreLine(const RecordView &record) { return rankingLine(record, kByScoreColumns); }
 
 QString lineFor(Order order, const RecordView &record) {
   return order == Order::ByName ? alphabeticalLine(record) : scoreLine(record);

@@ -152,12 +152,6 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
   imgAnimata->setGeometry((width - 451) / 2, 664, 451, 10);
 }
 
-void TfrmAvvio::showEvent(QShowEvent *event) {
-  FullScreenWindow::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
 void TfrmAvvio::FormShow() {
   applyBackground();
   reloadAnimatedStrip();

@@ -34,7 +34,7 @@ public:
   PictureButton *imgEsci;
   QLabel *imgAnimata;
 
-  void FormShow();
+  void FormShow() override;
   void btnAnagraficaClick();
   void btnLettereClick();
   void btnVerbaliClick();
@@ -45,7 +45,6 @@ public:
   void imgEsciClick();
 
 protected:
-  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
 private:

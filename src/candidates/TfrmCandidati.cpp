@@ -254,12 +254,6 @@ bool TfrmCandidati::eventFilter(QObject *watched, QEvent *event) {
 QString TfrmCandidati::archivePath() const { return text::trim(lblFile->text()); }
 QString TfrmCandidati::cardNumberText() const { return text::trim(lblPosizione->text()); }
 
-void TfrmCandidati::showEvent(QShowEvent *event) {
-  FullScreenWindow::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
 void TfrmCandidati::FormShow() {
   applyBackground();
   clearCard();

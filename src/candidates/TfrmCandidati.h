@@ -119,7 +119,7 @@ public:
   // order wins. Silent when nothing matches or the archive cannot be read.
   void loadListLine(const QString &line);
 
-  void FormShow();
+  void FormShow() override;
   void cmdNuovoClick();
   void cmdSalvaClick();
   void imgPrimoClick();
@@ -134,7 +134,6 @@ public:
   void cmdEsciClick();
 
 protected:
-  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 

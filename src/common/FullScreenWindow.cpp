@@ -77,6 +77,8 @@ void FullScreenWindow::resizeEvent(QResizeEvent *event) {
 void FullScreenWindow::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   recentre();
+  if (!event->spontaneous())
+    FormShow();
 }
 
 void FullScreenWindow::mouseMoveEvent(QMouseEvent *event) {

@@ -35,6 +35,9 @@ public:
   static QPoint containerPosition(QSize outer, QSize container);
 
 protected:
+  // What the window does each time the program shows it (not when the
+  // desktop merely shows it again).
+  virtual void FormShow() {}
   void resizeEvent(QResizeEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;

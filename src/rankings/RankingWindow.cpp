@@ -70,12 +70,6 @@ LineListView *RankingWindow::makeList(const char *name) {
   return list;
 }
 
-void RankingWindow::showEvent(QShowEvent *event) {
-  FullScreenWindow::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
 void RankingWindow::FormShow() {
   applyBackground();
   HourGlass wait;

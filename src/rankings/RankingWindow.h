@@ -21,7 +21,7 @@ public:
   PictureButton *imgStampa;
   PictureButton *imgEsci;
 
-  void FormShow();
+  void FormShow() override;
   void imgStampaClick();
   void imgEsciClick();
 
@@ -36,7 +36,6 @@ protected:
   // A list in the look of the ranking lists, in the place of the shown list.
   LineListView *makeList(const char *name);
 
-  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -89,12 +89,6 @@ TfrmSelezione::TfrmSelezione(QWidget *parent)
   setTabOrder(txtTrova, lstClassi);
 }
 
-void TfrmSelezione::showEvent(QShowEvent *event) {
-  FullScreenWindow::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
 void TfrmSelezione::FormShow() {
   applyBackground();
   lstClassi->clearLines();

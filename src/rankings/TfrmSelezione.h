@@ -29,7 +29,7 @@ public:
   PictureButton *imgGuida;
   QLabel *lblMemory;
 
-  void FormShow();
+  void FormShow() override;
   void cmdTrova02Click();
   void btnWinClick();
   void btnAbcClick();
@@ -38,7 +38,6 @@ public:
   void imgGuidaClick();
 
 protected:
-  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -96,12 +96,6 @@ TfrmAccedi::TfrmAccedi(QWidget *parent)
   setTabOrder(txtTrova, lstClassi);
 }
 
-void TfrmAccedi::showEvent(QShowEvent *event) {
-  FullScreenWindow::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
 void TfrmAccedi::FormShow() {
   applyBackground();
   try {

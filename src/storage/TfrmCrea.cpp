@@ -100,12 +100,6 @@ TfrmCrea::TfrmCrea(QWidget *parent)
   connect(imgGuida, &PictureButton::clicked, this, [] { showHelpTopic(HelpTopicId::Crea); });
 }
 
-void TfrmCrea::showEvent(QShowEvent *event) {
-  FullScreenWindow::showEvent(event);
-  if (!event->spontaneous())
-    FormShow();
-}
-
 void TfrmCrea::FormShow() {
   applyBackground();
   txtClasse->clear();

@@ -22,10 +22,9 @@ public:
   PictureButton *imgAnnulla;
   PictureButton *imgGuida;
 
-  void FormShow();
+  void FormShow() override;
   void imgApplicaClick();
 
 protected:
-  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 };

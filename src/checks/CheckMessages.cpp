@@ -1,5 +1,6 @@
 #include "checks/CheckMessages.h"
 
+#include "checks/CodeDescription.h"
 #include "checks/PartitaIva.h"
 
 namespace {
@@ -22,4 +23,10 @@ QString ivaValidMessage(const QString &number) {
 QString ivaOfficeLine(const QString &number) {
   const QString code = checks::officeCode(number);
   return checks::vatOfficeName(code).value_or(unknownOffice(code));
+}
+
+QString codFiscValidMessage(const QString &code, QDate today) {
+  const auto described = checks::describeCodiceFiscale(code, today);
+  return kCodFiscValid + QStringLiteral("\r\n\r\n") +
+         (described ? checks::describedLines(*described) : kCodFiscNoPersonalData);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 // What the two check windows (and the command-line checks) say.
@@ -10,6 +11,13 @@ inline const QString kCodFiscLength = QStringLiteral(
 inline const QString kCodFiscValid = QStringLiteral("Il codice fiscale digitato è VALIDO.");
 inline const QString kCodFiscInvalid =
     QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO.");
+inline const QString kCodFiscNoPersonalData =
+    QStringLiteral("Il codice però non ha la forma del codice fiscale di una persona: non vi si "
+                   "leggono sesso, data e luogo di nascita.");
+
+// The message for a code whose check character is right: "VALIDO", then what
+// the code says of its holder (sex, birth date, birthplace) as of today.
+QString codFiscValidMessage(const QString &code, QDate today);
 
 inline const QString kIvaResultTitle = QStringLiteral("Risultato controllo partita IVA");
 inline const QString kIvaBadCharacter =

@@ -19,12 +19,19 @@ struct NameCase {
 
 TEST(NameLetters, TripletsFollowTheOfficialRules) {
   const NameCase cases[] = {
-      {"ROSSI", "RSS", "RSS"},   {"Mario", "MRA", "MRA"},        {"De Luca", "DLC", "DLC"},
-      {"D'Amico", "DMC", "DMC"}, {"Fo", "FOX", "FOX"},           // too short: filled with X
-      {"Ugo", "GUO", "GUO"},     {"Maria Grazia", "MRG", "MGR"}, // five consonants: the name skips
-                                                                 // the second
-      {"Niccolò", "NCC", "NCL"}, {"Gianfranco", "GNF", "GFR"},   {"Élodie", "LDE", "LDE"},
-      {"Ai", "AIX", "AIX"},      {"Çelik", "CLK", "CLK"},
+      {"ROSSI", "RSS", "RSS"},
+      {"Mario", "MRA", "MRA"},
+      {"De Luca", "DLC", "DLC"},
+      {"D'Amico", "DMC", "DMC"},
+      {"Fo", "FOX", "FOX"}, // too short: filled with X
+      {"Ugo", "GUO", "GUO"},
+      {"Maria Grazia", "MRG", "MGR"}, // five consonants: the name skips
+                                      // the second
+      {"Niccolò", "NCC", "NCL"},
+      {"Gianfranco", "GNF", "GFR"},
+      {"Élodie", "LDE", "LDE"},
+      {"Ai", "AIX", "AIX"},
+      {"Çelik", "CLK", "CLK"},
   };
   for (const NameCase &c : cases) {
     const QByteArray letters = checks::plainLetters(QString::fromUtf8(c.text));

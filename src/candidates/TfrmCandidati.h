@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <array>
 
+class CodeMark;
 class LineListView;
 class PictureButton;
 
@@ -69,6 +70,7 @@ public:
   QLineEdit *txtCandidato;
   QLineEdit *txtCodFisc;
   PictureButton *btnCodFisc;
+  CodeMark *imgEsitoCodFisc; // whether the code agrees with the card
   QLineEdit *txtLuogoNasc;
   QLineEdit *txtDataNasc;
   QComboBox *txtSesso;
@@ -146,6 +148,8 @@ private:
 
   void clearCard();
   void rebuildCandidateList();
+  // Shows beside the codice fiscale whether it agrees with the card.
+  void updateCodFiscMark();
   QString archivePath() const;
   QString cardNumberText() const;
   // Applies the rules of a typed key to the points field of row (1-19);

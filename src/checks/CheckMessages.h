@@ -3,6 +3,10 @@
 #include <QDate>
 #include <QString>
 
+namespace checks {
+struct CardCodeCheck;
+}
+
 // What the two check windows (and the command-line checks) say.
 
 inline const QString kCodFiscResultTitle = QStringLiteral("Risultato controllo codice fiscale");
@@ -14,6 +18,11 @@ inline const QString kCodFiscInvalid =
 inline const QString kCodFiscNoPersonalData =
     QStringLiteral("Il codice però non ha la forma del codice fiscale di una persona: non vi si "
                    "leggono sesso, data e luogo di nascita.");
+
+// The hint of the mark beside the card's codice fiscale: that the code
+// agrees with the card, which parts it does not agree with, or that it is
+// no valid code; empty when the code cannot be checked.
+QString codFiscMarkHint(const checks::CardCodeCheck &check);
 
 // The message for a code whose check character is right: "VALIDO", then what
 // the code says of its holder (sex, birth date, birthplace) as of today.

@@ -78,6 +78,13 @@ const PlaceTable &PlaceTable::builtIn() {
   return table;
 }
 
+QString placeTableNotice() {
+  registerPlaceResource();
+  QFile file(QStringLiteral(":/data/places-NOTICE.txt"));
+  file.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(file.readAll());
+}
+
 std::span<const Place> PlaceTable::withCode(const QString &code) const {
   const auto first = std::lower_bound(places_.begin(), places_.end(), code, byCode);
   auto last = first;

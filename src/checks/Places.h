@@ -48,6 +48,10 @@ private:
   std::vector<Place> places_; // by code, then by first day
 };
 
+// Where the table comes from and under which licences (data/places-NOTICE.txt,
+// compiled in with the table).
+QString placeTableNotice();
+
 // The place name reduced to what a comparison looks at: its words in plain
 // capitals run together, without blanks, apostrophes or other marks and
 // without the prepositions a name is often written without (di, del, nell',

@@ -115,10 +115,7 @@ void TfrmCrea::imgApplicaClick() {
   if (const catalogue::NameProblem problem = catalogue::checkName(name);
       problem != catalogue::NameProblem::None) {
     // A pasted name of forbidden characters only is empty once cleaned.
-    dialogs().warning(kCreateRefusedTitle,
-                      problem == catalogue::NameProblem::Empty     ? kCreateEmptyName
-                      : problem == catalogue::NameProblem::TooLong ? kCreateNameTooLong
-                                                                   : kCreateUnusableName);
+    dialogs().warning(kCreateRefusedTitle, nameProblemMessage(problem));
     txtClasse->setFocus();
     return;
   }

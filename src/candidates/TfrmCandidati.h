@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <array>
 
+class CodeMark;
 class LineListView;
 class PictureButton;
 
@@ -73,6 +74,7 @@ public:
   QLineEdit *txtCandidato;
   QLineEdit *txtCodFisc;
   PictureButton *btnCodFisc;
+  CodeMark *imgEsitoCodFisc; // whether the code agrees with the card
   QLineEdit *txtLuogoNasc;
   QLineEdit *txtDataNasc;
   QComboBox *txtSesso;
@@ -162,6 +164,8 @@ private:
 
   void clearCard();
   void rebuildCandidateList();
+  // Shows beside the codice fiscale whether it agrees with the card.
+  void updateCodFiscMark();
   QString archivePath() const;
   QString cardNumberText() const;
   // Applies the rules of a typed key to the points field of row (1-19);

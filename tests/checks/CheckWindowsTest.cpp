@@ -44,8 +44,40 @@ TEST(CodFiscWindow, TypingIsUpperCasedAndTheButtonWaitsForSixteen) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Shown::Information);
   EXPECT_EQ(dialogs.shown[0].title, kCodFiscResultTitle);
-  EXPECT_EQ(dialogs.shown[0].text, kCodFiscValid);
+  EXPECT_EQ(dialogs.shown[0].text, kCodFiscValid +
+                                       "\r\n\r\nSesso: maschile\r\nData di nascita: 10/12/1985"
+                                       "\r\nLuogo di nascita: San Giuliano Terme (PI)");
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST(CodFiscWindow, AValidCodeShowsWhatItSays) {
+  struct Case {
+    const char *code;
+    const char *says;
+  } const cases[] = {
+      {"DLCMGR90C45F839C",
+       "Sesso: femminile\r\nData di nascita: 05/03/1990\r\nLuogo di nascita: Napoli (NA)"},
+      {"DLLMRA70R50Z112A", "Sesso: femminile\r\nData di nascita: 10/10/1970\r\nLuogo di "
+                           "nascita: Germania (stato estero)"},
+      {"RSSMRAURTMLHRLMJ",
+       "Sesso: maschile\r\nData di nascita: 10/12/1985\r\nLuogo di nascita: Roma (RM)"},
+      {"RSSMRA85T10X999Q", "Sesso: maschile\r\nData di nascita: 10/12/1985\r\nLuogo di nascita: "
+                           "codice X999, assente dalla tabella dei luoghi"},
+      // The check character fits, but F is no month.
+      {"RSSMRA85F10H501N", "Il codice però non ha la forma del codice fiscale di una persona: non "
+                           "vi si leggono sesso, data e luogo di nascita."},
+  };
+  for (const auto &c : cases) {
+    TestDialogs dialogs;
+    TfrmCodFisc w;
+    w.show();
+    w.txtCodice->setText(c.code);
+    QTest::mouseClick(w.cmdCodFisc, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << c.code;
+    EXPECT_EQ(dialogs.shown[0].kind, Shown::Information) << c.code;
+    EXPECT_EQ(dialogs.shown[0].text, kCodFiscValid + "\r\n\r\n" + QString::fromUtf8(c.says))
+        << c.code;
+  }
 }
 
 TEST(CodFiscWindow, AWrongCheckCharacterIsErrato) {

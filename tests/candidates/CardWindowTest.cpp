@@ -4,6 +4,7 @@
 #include "TestDialogs.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
+#include "app/WindowWiring.h"
 #include "candidates/TfrmCandidati.h"
 #include "checks/CodeMark.h"
 #include "common/LineListView.h"
@@ -61,6 +62,7 @@ protected:
   CardWindow() {
     windows.frmAvvio = new TfrmAvvio;
     windows.frmCandidati = w = new TfrmCandidati;
+    connectWindows(windows);
   }
   ~CardWindow() override {
     delete windows.frmCandidati;

@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 #include "TestDialogs.h"
 #include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
+#include "app/WindowWiring.h"
 #include "candidates/TfrmCandidati.h"
 #include "checks/CheckMessages.h"
 #include "checks/OpenIdentifierCheck.h"
@@ -213,10 +213,9 @@ TEST(CardCheckButton, TheCardsButtonChecksItsFieldAndLeavesItAlone) {
   TestDialogs dialogs;
   TempFolder folder;
   AppWindows &windows = appWindows();
-  windows.frmAvvio = new TfrmAvvio;
   windows.frmCandidati = new TfrmCandidati;
   TfrmCandidati *card = windows.frmCandidati;
-  connectCodFiscCheck(*card);
+  connectWindows(windows);
 
   card->txtCodFisc->setText(" 12345670371 ");
   QString title;
@@ -235,6 +234,5 @@ TEST(CardCheckButton, TheCardsButtonChecksItsFieldAndLeavesItAlone) {
   EXPECT_TRUE(card->findChildren<QDialog *>().isEmpty());
 
   delete windows.frmCandidati;
-  delete windows.frmAvvio;
   windows = AppWindows{};
 }

@@ -2,7 +2,6 @@
 
 #include "app/Maker.h"
 #include "common/ClickAction.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
@@ -24,11 +23,9 @@ void setTextColour(QLabel *label, const QColor &colour) {
 
 } // namespace
 
-TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmInfo"));
-  setWindowTitle(QStringLiteral(" "));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+TfrmInfo::TfrmInfo(QWidget *parent)
+    : DialogWindow(QStringLiteral("frmInfo"), QStringLiteral(" "), parent, Placement::AlwaysCentred,
+                   Qt::MSWindowsFixedSizeDialogHint) {
   setModal(true);
   setFixedSize(420, 300);
   setAutoFillBackground(true);
@@ -105,7 +102,7 @@ bool TfrmInfo::eventFilter(QObject *watched, QEvent *event) {
   } else if (event->type() == QEvent::Leave) {
     highlight(nullptr);
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogWindow::eventFilter(watched, event);
 }
 
 void TfrmInfo::lblEmailClick() {
@@ -119,8 +116,3 @@ void TfrmInfo::lblEmailClick() {
 }
 
 void TfrmInfo::lblWebClick() { openMakerWebSite(); }
-
-void TfrmInfo::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  centreOnDesktop(this);
-}

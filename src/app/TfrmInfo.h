@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 class PictureButton;
 
 // The about window: who makes the program, and two links to reach them.
-class TfrmInfo : public QDialog {
+class TfrmInfo : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmInfo(QWidget *parent = nullptr);
@@ -26,7 +27,6 @@ public:
   void lblWebClick();
 
 protected:
-  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

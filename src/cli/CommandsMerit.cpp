@@ -8,26 +8,18 @@
 #include "storage/ArchiveFile.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 namespace cli {
 
 namespace {
-
-QString existingArchive(const QString &name) {
-  const QString path = archivePath(name);
-  if (!QFileInfo(path).isFile())
-    throw ArchiveError(QStringLiteral("%1: archivio inesistente").arg(path).toStdString());
-  return path;
-}
 
 const QString kNothingToPublish = QStringLiteral(
     "Pubblicazione non applicabile: la graduatoria non contiene nessun candidato.");
 
 } // namespace
 
-merit::MeritRanking meritRankingOf(const QString &competition) {
-  merit::MeritRanking ranking = merit::loadMeritRanking(existingArchive(competition));
+merit::MeritRanking meritRankingOf(const QString &archive) {
+  merit::MeritRanking ranking = merit::loadMeritRanking(archive);
   if (ranking.error)
     throw ArchiveError(ranking.error->toStdString());
   return ranking;
@@ -89,7 +81,7 @@ const CliCommand publishCommand(
     "publish", "publish NOME (--csv FILE | --pdf FILE) [--posts N] [--no-score]",
     [](Context &c) -> int {
       const PublishRequest r = parsePublish(c.args);
-      const merit::MeritRanking ranking = meritRankingOf(r.name);
+      const merit::MeritRanking ranking = meritRankingOf(competitionArchive(r.name));
       printMeritWarnings(c, ranking);
       const merit::PublishedTable table = merit::publishedTable(ranking, r.publication);
       if (table.rows.empty()) {
@@ -107,7 +99,7 @@ const CliCommand preferencesCommand("preferences", "preferences NOME", [](Contex
   if (c.args.size() != 1)
     throw UsageError("Manca il nome del concorso.");
   const merit::CompetitionTable table =
-      merit::tableOfCompetition(existingArchive(c.args[0]));
+      merit::tableOfCompetition(competitionArchive(c.args[0]));
   c.out << QString::fromUtf8(merit::tableText(table.table));
   return Done;
 });

@@ -93,7 +93,7 @@ int printLines(Context &c, const QStringList &lines, const std::optional<QString
 // birth, preference letters and outcome, tab-separated; what the user should
 // check about single cards goes to the error stream.
 int printMeritRanking(Context &c, const QString &name) {
-  const merit::MeritRanking ranking = meritRankingOf(name);
+  const merit::MeritRanking ranking = meritRankingOf(competitionArchive(name));
   printMeritWarnings(c, ranking);
   c.out << merit::toolHeading() << '\n';
   for (const merit::MeritCard &card : ranking.ranked)
@@ -107,7 +107,7 @@ const CliCommand rankingCommand("ranking", "ranking NOME --by score|name|merit",
     throw UsageError("Il comando ranking vuole soltanto --by score, --by name oppure --by merit.");
   if (r.merit)
     return printMeritRanking(c, r.name);
-  const ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+  const ranking::Loaded loaded = ranking::loadRanking(competitionArchive(r.name), *r.order);
   return printLines(c, loaded.lines, loaded.error);
 });
 
@@ -119,7 +119,7 @@ const CliCommand searchCommand(
       const Request r = parse(c.args);
       if (r.order || r.search || !r.pdf.isEmpty())
         throw UsageError("Il comando search accetta soltanto i criteri di ricerca.");
-      const search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+      const search::Result result = search::searchArchive(competitionArchive(r.name), r.criteria);
       return printLines(c, result.lines, result.error);
     });
 
@@ -132,20 +132,21 @@ const CliCommand printCommand(
       if ((r.order || r.merit) == r.search || ((r.order || r.merit) && hasCriteria(r)))
         throw UsageError("Indicare --by score, --by name, --by merit oppure --search con i criteri.");
 
+      const QString path = competitionArchive(r.name);
       PrintedList list;
       ListStyle style;
       std::optional<QString> error;
       if (r.merit) {
-        const merit::MeritRanking ranking = meritRankingOf(r.name);
+        const merit::MeritRanking ranking = meritRankingOf(path);
         printMeritWarnings(c, ranking);
         list = merit::printedRanking(ranking, QStringLiteral("Graduatoria di merito ") + r.name);
         style = merit::printedRankingStyle();
       } else if (r.search) {
-        search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+        search::Result result = search::searchArchive(path, r.criteria);
         list = {QStringLiteral("Candidati ") + r.name, kHeadingA, std::move(result.lines)};
         error = result.error;
       } else {
-        ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+        ranking::Loaded loaded = ranking::loadRanking(path, *r.order);
         list = {QStringLiteral("Graduatoria ") + r.name,
                 *r.order == ranking::Order::ByName ? kHeadingA : kHeadingB,
                 std::move(loaded.lines)};

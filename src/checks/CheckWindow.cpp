@@ -68,6 +68,10 @@ CheckWindow::CheckWindow(const QString &objectName, const QString &caption, QSiz
   const int boxWidth = QFontMetrics(courier).horizontalAdvance(QString(codeLength + 1, u'W')) + 12;
   txtCodice->setGeometry((shpCornice->width() - boxWidth) / 2, 14, boxWidth, 40);
   installFocusColours(txtCodice, Qt::white);
+  // A pasted code keeps its first characters, trimmed, up to the length of
+  // a code: a copied "RSSMRA80A01H501U " is never refused whole.
+  onPaste(txtCodice,
+          [this](const QString &pasted) { insertTrimmed(txtCodice, pasted, codeLength_); });
 
   checkButton_ = new QPushButton(QStringLiteral("Controlla"), this);
   checkButton_->setObjectName(buttonName);

@@ -48,6 +48,7 @@ public:
   void warning(const QString &, const QString &) override {}
   void information(const QString &, const QString &) override {}
   bool question(const QString &, const QString &) override { return true; }
+  Answer questionWithCancel(const QString &, const QString &) override { return Answer::No; }
   void errorReport(const QString &) override {}
 };
 

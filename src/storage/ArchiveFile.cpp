@@ -2,6 +2,7 @@
 
 #include "common/Progress.h"
 #include "storage/FileIo.h"
+#include "storage/MappedFile.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -197,6 +198,38 @@ int ArchiveFile::append(const CandidateRecord &record) {
 
 void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) const {
   const int total = count();
+  if (total == 0)
+    return;
+  // Mapped, the records are read where the system keeps the file, and only
+  // the fields a reader looks at are touched.
+  if (const std::unique_ptr<MappedFile> mapped =
+          MappedFile::map(fd_, static_cast<size_t>(total) * kRecordSize)) {
+    readMapped(*mapped, total, visit);
+    return;
+  }
+  readBlocks(total, visit);
+}
+
+void ArchiveFile::readMapped(const MappedFile &mapped, int total,
+                             const std::function<void(int, RecordView)> &visit) const {
+  for (int index = 0; index < total; index += kBlockRecords) {
+    const int end = std::min(total, index + kBlockRecords);
+    mapped.prepare(static_cast<size_t>(index) * kRecordSize, static_cast<size_t>(end) * kRecordSize);
+    for (int i = index; i < end; ++i) {
+      visit(i, RecordView(mapped.data() + static_cast<size_t>(i) * kRecordSize));
+      // Another program cut the file under the visit: this record may have
+      // read zeros, and the rest is gone.
+      if (mapped.cut()) {
+        errno = EIO;
+        fail(path_, "lettura");
+      }
+    }
+    mapped.release(static_cast<size_t>(end) * kRecordSize);
+    reportProgress(end, total);
+  }
+}
+
+void ArchiveFile::readBlocks(int total, const std::function<void(int, RecordView)> &visit) const {
   if (fileIo().seek(fd_, 0, SEEK_SET) < 0)
     fail(path_, "posizionamento");
   // Two blocks: while the records of one are visited, the next is read on

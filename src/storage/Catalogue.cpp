@@ -58,20 +58,40 @@ NameProblem checkName(const QString &trimmedName) {
   for (QChar c : trimmedName)
     if (c.unicode() < 32 || c.unicode() == 127)
       return NameProblem::Unusable;
-  if (QFile::encodeName(trimmedName + QStringLiteral(".gra")).size() > kMaxFileNameBytes)
+  if (trimmedName.size() > kMaxNameLength ||
+      QFile::encodeName(trimmedName + QStringLiteral(".gra")).size() > kMaxFileNameBytes)
     return NameProblem::TooLong;
   return NameProblem::None;
 }
 
-bool nameIsUsed(const QString &folder, const QString &trimmedName) {
-  const QString wanted = text::lower(trimmedName + QStringLiteral(".gra"));
+namespace {
+
+// The entries of folder whose names equal name + ".gra" in any letter case,
+// the exact one first.
+QStringList entriesNamed(const QString &folder, const QString &trimmedName) {
+  const QString exact = trimmedName + QStringLiteral(".gra");
+  const QString wanted = text::lower(exact);
   const QDir dir(folder);
   const QStringList entries =
       dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString &entry : entries)
-    if (text::lower(entry) == wanted)
-      return true;
-  return false;
+  QStringList found;
+  for (const QString &entry : entries) {
+    if (entry == exact)
+      found.prepend(entry);
+    else if (text::lower(entry) == wanted)
+      found.append(entry);
+  }
+  return found;
+}
+
+} // namespace
+
+bool nameIsUsed(const QString &folder, const QString &trimmedName) {
+  return !entriesNamed(folder, trimmedName).isEmpty();
+}
+
+QString archiveFileName(const QString &folder, const QString &trimmedName) {
+  return entriesNamed(folder, trimmedName).value(0);
 }
 
 void createArchive(const QString &folder, const QString &trimmedName) {

@@ -24,6 +24,13 @@ public:
   virtual int lock(int fd, int operation);
   virtual int remove(const char *path);
   virtual int rename(const char *from, const char *to);
+  // Maps length bytes of the file from its start, read-only; MAP_FAILED
+  // when the system refuses (a file system that cannot map, no address
+  // space left), and the caller then reads the file instead.
+  virtual void *map(int fd, size_t length);
+  virtual int unmap(void *address, size_t length);
+  // Tells the system how a mapped range will be used; only a hint.
+  virtual int advise(void *address, size_t length, int advice);
 };
 
 FileIo &fileIo();

@@ -5,7 +5,6 @@
 #include "import/XlsxReader.h"
 #include "storage/ArchiveFile.h"
 
-#include <QFileInfo>
 #include <map>
 
 namespace cli {
@@ -113,11 +112,7 @@ const CliCommand importCommand(
     "[--rejects FILE]",
     [](Context &c) -> int {
       const Arguments a = parseArguments(c.args);
-      const QString path = archivePath(a.competition);
-      if (!QFileInfo(path).isFile()) {
-        c.err << QStringLiteral("Il concorso \"%1\" non esiste.").arg(a.competition) << '\n';
-        return NoAccess;
-      }
+      const QString path = competitionArchive(a.competition);
       import::ImportSettings settings{a.file, a.sheet, a.headings, {}};
       Report report(c.err, !a.rejects.isEmpty());
       import::ImportCounts counts;

@@ -2,6 +2,7 @@
 
 #include "candidates/CardSave.h"
 #include "candidates/ScoreSheet.h"
+#include "checks/CardCodeCheck.h"
 #include "checks/CodiceFiscale.h"
 #include "common/Text.h"
 #include "common/Transliteration.h"
@@ -90,25 +91,34 @@ std::optional<QDate> readDateText(const QString &input) {
   const QString t = text::trim(input);
   if (const std::optional<QDate> iso = isoDate(t); iso && t.size() == 10)
     return iso;
-  QStringList parts;
-  for (QChar separator : {u'/', u'-', u'.'})
-    if (t.count(separator) == 2) {
-      parts = t.split(separator);
-      break;
-    }
-  if (parts.size() != 3 || !allDigits(parts[0]) || !allDigits(parts[1]) || !allDigits(parts[2]) ||
-      parts[0].size() > 2 || parts[1].size() > 2 || (parts[2].size() != 2 && parts[2].size() != 4))
-    return std::nullopt;
-  int year = parts[2].toInt();
-  if (parts[2].size() == 2)
-    year += year <= QDate::currentDate().year() % 100 ? 2000 : 1900;
-  const QDate date(year, parts[1].toInt(), parts[0].toInt());
-  if (!date.isValid())
-    return std::nullopt;
-  return date;
+  return checks::readCardDate(t);
 }
 
-std::optional<QString> codiceFiscaleDisagreement(const FieldMap &) { return std::nullopt; }
+std::optional<QString> codiceFiscaleWarning(const FieldMap &card) {
+  const checks::CardCodeCheck check = checks::checkCardCode(card);
+  const QString &code = card[CodFisc];
+  if (check.verdict == checks::CardCodeCheck::Verdict::WrongCode) {
+    const QString why =
+        code.size() != checks::kCodiceFiscaleLength
+            ? QStringLiteral("non ha %1 caratteri").arg(checks::kCodiceFiscaleLength)
+        : !checks::isValidCodiceFiscale(code)
+            ? QStringLiteral("il carattere di controllo non corrisponde")
+            : QStringLiteral("lettere e cifre non sono al loro posto");
+    return QStringLiteral("codice fiscale %1 errato: %2").arg(code, why);
+  }
+  if (check.verdict != checks::CardCodeCheck::Verdict::Disagrees)
+    return std::nullopt;
+  // A birth date that cannot be read has a warning of its own.
+  QStringList parts;
+  const bool birthReadable = readDateText(card[DataNasc]).has_value();
+  for (checks::CardPart part : check.parts)
+    if (part != checks::CardPart::DataNascita || birthReadable)
+      parts << checks::partName(part);
+  if (parts.isEmpty())
+    return std::nullopt;
+  return QStringLiteral("codice fiscale %1 non corrispondente a: %2")
+      .arg(code, parts.join(QStringLiteral(", ")));
+}
 
 RowRules::RowRules(Mapping mapping) : mapping_(std::move(mapping)) {}
 
@@ -202,14 +212,6 @@ void RowRules::checkCode(RowResult &result, int rowNumber) {
                            .arg(*earlier);
   else
     fileCodes_.insert(code, rowNumber);
-  if (code.size() != checks::kCodiceFiscaleLength)
-    result.warnings << QStringLiteral("codice fiscale %1: non ha %2 caratteri")
-                           .arg(code)
-                           .arg(checks::kCodiceFiscaleLength);
-  else if (!checks::isValidCodiceFiscale(code))
-    result.warnings << QStringLiteral("codice fiscale %1 errato: il carattere di controllo non "
-                                      "corrisponde")
-                           .arg(code);
 }
 
 void RowRules::saveCard(FieldMap &card) {
@@ -280,11 +282,12 @@ RowResult RowRules::check(const Row &row) {
     result.refusals.prepend(QStringLiteral("manca il cognome e nome del candidato"));
 
   checkCode(result, row.number);
+  if (result.refusals.isEmpty())
+    if (const std::optional<QString> warning = codiceFiscaleWarning(result.card))
+      result.warnings << *warning;
   const QString birth = result.card[DataNasc];
   if (!birth.isEmpty() && !readDateText(birth))
     result.warnings << QStringLiteral("data di nascita %1 non leggibile").arg(quoted(birth));
-  if (const std::optional<QString> disagreement = codiceFiscaleDisagreement(result.card))
-    result.warnings << *disagreement;
 
   if (result.refusals.isEmpty()) {
     saveCard(result.card);

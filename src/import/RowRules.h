@@ -19,9 +19,9 @@ namespace import {
 // thousands when there is a comma), "1.234.567". Nothing for any other text.
 std::optional<double> readPointsText(const QString &text);
 
-// A date as people write it, day first ("31/01/2026", "1-2-1990",
-// "31.01.26"), or an ISO date ("2026-01-31"); nothing for a text that is
-// not a day of the calendar.
+// A date as the card reads one, day first with a four-digit year
+// ("31/01/2026", "1-2-1990", "5.3.1985"), or an ISO date ("2026-01-31");
+// nothing for any other text or a day the calendar lacks.
 std::optional<QDate> readDateText(const QString &text);
 
 struct RowResult {
@@ -64,9 +64,9 @@ private:
   QHash<QString, int> fileCodes_;   // code -> first row that has it
 };
 
-// The codice fiscale set against the name, birth and sex of the same row.
-// Nothing here compares them yet, so it finds no disagreement; the warning
-// it would give goes with the row's others.
-std::optional<QString> codiceFiscaleDisagreement(const FieldMap &card);
+// What is wrong with the codice fiscale of a card: not a codice fiscale at
+// all, or one that disagrees with the card's name, birth date, sex or
+// birthplace (a birth date that cannot be read is left to its own warning).
+std::optional<QString> codiceFiscaleWarning(const FieldMap &card);
 
 } // namespace import

@@ -58,6 +58,7 @@ const QStringList kCommands[] = {
     {"export", "NOME", "--xlsx", "OUT"},
     {"export", "NOME", "--docx", "OUT"},
     {"card-docx", "NOME", "1", "OUT"},
+    {"import", "NOME", "OUT"},
 };
 
 QStringList withName(QStringList args, const QString &name, const QString &out) {

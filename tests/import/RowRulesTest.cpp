@@ -99,15 +99,15 @@ TEST(RowRules, RefusedWarnedAndStoredRows) {
        {},
        {{{Candidato, "D"}, {Punti01, "5001"}}, {{Candidato, "E"}, {Punti01, "0"}}}},
       {"a codice fiscale met on an earlier row, upper-cased and trimmed; empty ones never",
-       "Candidato;CF\nA;RSSMRA80A01H501U\nB; rssmra80a01h501u \nC;\nD;\n",
+       "Candidato;CF\nRossi Mario;RSSMRA80A01H501U\nB; rssmra80a01h501u \nC;\nD;\n",
        {{3, "codice fiscale RSSMRA80A01H501U già presente alla riga 2 del file"}},
        {},
-       {{{Candidato, "A"}}, {{Candidato, "C"}, {CodFisc, ""}}, {{Candidato, "D"}}}},
+       {{{Candidato, "Rossi Mario"}}, {{Candidato, "C"}, {CodFisc, ""}}, {{Candidato, "D"}}}},
       {"a codice fiscale on a stored card",
-       "Candidato;Codice fiscale\nNuovo;BNCLRA85M41F205C\nAltro;rssmra80a01h501u\n",
+       "Candidato;Codice fiscale\nBianchi Laura;BNCLRA85M41F205C\nAltro;rssmra80a01h501u\n",
        {{3, "codice fiscale RSSMRA80A01H501U già presente nella scheda 2 dell'archivio"}},
        {},
-       {{{Candidato, "Nuovo"}, {CodFisc, "BNCLRA85M41F205C"}}},
+       {{{Candidato, "Bianchi Laura"}, {CodFisc, "BNCLRA85M41F205C"}}},
        {storedCard("PRIMO", ""), storedCard("ROSSI MARIO", "RSSMRA80A01H501U")}},
       {"characters with no Windows-1252 form and no plain counterpart",
        "Candidato;Città\nЖуков Иван;Roma\nRossi;東京\n",
@@ -126,9 +126,20 @@ TEST(RowRules, RefusedWarnedAndStoredRows) {
        {},
        {{2, "codice fiscale RSSMRA80A01H501X errato: il carattere di controllo non corrisponde"},
         {2, "data di nascita \"31/02/1990\" non leggibile"},
-        {3, "codice fiscale RSSMRA80: non ha 16 caratteri"},
+        {3, "codice fiscale RSSMRA80 errato: non ha 16 caratteri"},
         {3, "data di nascita \"nel 1990\" non leggibile"}},
        {{{DataNasc, "31/02/1990"}}, {{DataNasc, "nel 1990"}}}},
+      {"a codice fiscale set against the row's name, birth date, sex and birthplace",
+       "Candidato;CF;Data di nascita;Sesso;Luogo di nascita\n"
+       "Rossi Mario;RSSMRA80A01H501U;01/01/1980;M;Roma\n"
+       "Verdi Giuseppe;VRDGPP75C15A944D;16/03/1975;F;Milano\n"
+       "Bianchi Mario;BNCLRA85M41F205C;31/02/1985;F;Milano\n",
+       {},
+       {{3, "codice fiscale VRDGPP75C15A944D non corrispondente a: data di nascita, sesso, "
+            "luogo di nascita"},
+        {4, "codice fiscale BNCLRA85M41F205C non corrispondente a: nome"},
+        {4, "data di nascita \"31/02/1985\" non leggibile"}},
+       {{{Candidato, "Rossi Mario"}}, {{Candidato, "Verdi Giuseppe"}}, {{Candidato, "Bianchi Mario"}}}},
       {"a refused row has its warnings left out",
        "Candidato;CF;Punti01\nȘtefan;RSSMRA80A01H501X;x\n",
        {{2, "Punti, riga 1: \"x\" non è un numero"}},
@@ -149,11 +160,11 @@ TEST(RowRules, RefusedWarnedAndStoredRows) {
          {Punteggio, "001242,500"}},
         {{Punti01, "0,002"}, {Punti02, "2"}, {Punti03, "100"}, {Totale, "102,002"}}}},
       {"surname and name joined as written, codes upper-cased, control characters blank",
-       "Cognome;Nome;Codice fiscale;Indirizzo\n d'Annunzio ;Gabriele;dnngrl63e13l219i;\"Via\tRoma\r\n1\"\n"
+       "Cognome;Nome;Codice fiscale;Indirizzo\n d'Annunzio ;Gabriele;dnngrl63e13g482y;\"Via\tRoma\r\n1\"\n"
        "Rossi;;;\n;Mario;;\n",
        {},
        {},
-       {{{Candidato, "d'Annunzio Gabriele"}, {CodFisc, "DNNGRL63E13L219I"}, {Indirizzo, "Via Roma  1"}},
+       {{{Candidato, "d'Annunzio Gabriele"}, {CodFisc, "DNNGRL63E13G482Y"}, {Indirizzo, "Via Roma  1"}},
         {{Candidato, "Rossi"}},
         {{Candidato, "Mario"}}}},
   };
@@ -184,12 +195,12 @@ TEST(RowRules, PointsTexts) {
 TEST(RowRules, DateTexts) {
   const std::vector<std::pair<QString, QDate>> readable = {
       {"31/01/2026", {2026, 1, 31}}, {"1/2/1990", {1990, 2, 1}}, {"01-02-1990", {1990, 2, 1}},
-      {"29.02.2024", {2024, 2, 29}}, {"2026-01-31", {2026, 1, 31}}, {"05/06/85", {1985, 6, 5}},
+      {"29.02.2024", {2024, 2, 29}}, {"2026-01-31", {2026, 1, 31}}, {"5.3.1985", {1985, 3, 5}},
   };
   for (const auto &[text, date] : readable)
     EXPECT_EQ(import::readDateText(text), date) << text.toStdString();
   for (const char *text : {"31/02/1990", "29.02.2023", "1990", "1/2", "gennaio 1990", "2026-13-01",
-                           "1/2/19900", "1/2-1990"})
+                           "1/2/19900", "05/06/85"})
     EXPECT_FALSE(import::readDateText(text)) << text;
 }
 

@@ -64,6 +64,7 @@ const QStringList kCommands[] = {
     {"export", "NOME", "--docx", "OUT"},
     {"card-docx", "NOME", "1", "OUT"},
     {"check-cards", "NOME"},
+    {"import", "NOME", "OUT"},
 };
 
 QStringList withName(QStringList args, const QString &name, const QString &out) {

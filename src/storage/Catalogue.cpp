@@ -67,11 +67,18 @@ NameProblem checkName(const QString &trimmedName) {
 
 namespace {
 
+// A file name as compared: every letter in one case, accented ones
+// included, and an accent typed as a letter of its own (as some systems
+// write names) joined to its letter.
+QString comparable(const QString &fileName) {
+  return text::foldCase(fileName.normalized(QString::NormalizationForm_C));
+}
+
 // The entries of folder whose names equal name + ".gra" in any letter case,
 // the exact one first.
 QStringList entriesNamed(const QString &folder, const QString &trimmedName) {
   const QString exact = trimmedName + QStringLiteral(".gra");
-  const QString wanted = text::lower(exact);
+  const QString wanted = comparable(exact);
   const QDir dir(folder);
   const QStringList entries =
       dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -79,7 +86,7 @@ QStringList entriesNamed(const QString &folder, const QString &trimmedName) {
   for (const QString &entry : entries) {
     if (entry == exact)
       found.prepend(entry);
-    else if (text::lower(entry) == wanted)
+    else if (comparable(entry) == wanted)
       found.append(entry);
   }
   return found;

@@ -144,6 +144,14 @@ TEST_F(CompetitionNames, ANameInAnotherLetterCaseIsTheSameCompetition) {
   EXPECT_EQ(run(folder, {"cards", "bando 2024"}).status, 0);
   EXPECT_EQ(run(folder, {"delete", "BANDO 2024"}).status, 0);
   EXPECT_EQ(everythingUnder(folder), QStringList{});
+
+  // Accented letters too: città and CITTÀ are one competition.
+  EXPECT_EQ(run(folder, {"create", "città"}).status, 0);
+  const Outcome again = run(folder, {"create", "CITTÀ"});
+  EXPECT_EQ(again.status, 2);
+  EXPECT_TRUE(again.err.startsWith("Il nome del concorso indicato è già stato utilizzato"));
+  EXPECT_EQ(run(folder, {"cards", "CITTÀ"}).status, 0);
+  EXPECT_EQ(everythingUnder(folder), QStringList{folder + "città.gra"});
 }
 
 // New commands that take a competition name belong in the table above, so

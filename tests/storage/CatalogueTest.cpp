@@ -37,6 +37,11 @@ TEST(Catalogue, NamesAreCheckedCleanedAndUsedInAnyCase) {
   EXPECT_EQ(QFile(folder.file("Bando 2024.gra")).size(), 0);
   EXPECT_TRUE(catalogue::nameIsUsed(folder.path(), "BANDO 2024"));
   EXPECT_FALSE(catalogue::nameIsUsed(folder.path(), "Bando 2025"));
+  catalogue::createArchive(folder.path(), "Città Œuvre Ÿ");
+  EXPECT_TRUE(catalogue::nameIsUsed(folder.path(), "CITTÀ ŒUVRE ÿ"));
+  EXPECT_TRUE(catalogue::nameIsUsed(folder.path(), "CITTA\u0300 œuvre Ÿ")); // accent typed apart
+  EXPECT_FALSE(catalogue::nameIsUsed(folder.path(), "Citta Œuvre Ÿ"));
+  EXPECT_EQ(catalogue::archiveFileName(folder.path(), "città œuvre ÿ"), "Città Œuvre Ÿ.gra");
   EXPECT_THROW(catalogue::createArchive(folder.path(), "Bando 2024"), catalogue::CreateError);
   EXPECT_THROW(catalogue::createArchive(folder.path(), QString(250, QChar(0xE0))),
                catalogue::CreateError); // more bytes than a file name may hold

@@ -4,13 +4,13 @@
 #include "common/FileModes.h"
 #include "common/Text.h"
 #include "storage/FileIo.h"
+#include "storage/NativeNames.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace catalogue {
@@ -22,19 +22,23 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 
 QStringList listArchives(const QString &folder) {
   QStringList names;
-  const QDir dir(folder);
-  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-  for (const QFileInfo &info : entries) {
-    const QString name = info.fileName();
-    if (name.startsWith(u'.') || info.isSymLink() || !info.isFile())
+  QByteArray dirPath = QFile::encodeName(folder);
+  if (!dirPath.endsWith('/'))
+    dirPath += '/';
+  for (const native::Entry &entry : native::entries(folder)) {
+    if (entry.name.startsWith(u'.') || !text::lower(entry.name).endsWith(QLatin1String(".gra")))
       continue;
-    if (!text::lower(name).endsWith(QLatin1String(".gra")))
+    const QByteArray path = dirPath + entry.bytes;
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
       continue;
-    const QByteArray native = QFile::encodeName(info.absoluteFilePath());
-    if (::access(native.constData(), R_OK | W_OK) != 0)
+    if (::access(path.constData(), R_OK | W_OK) != 0)
       continue;
-    names.push_back(name);
+    names.push_back(entry.name);
   }
+  // A name in Windows-1252 bytes that reads as one in UTF-8 beside it would
+  // open that one: it is listed once.
+  names.removeDuplicates();
   sortLines(names);
   return names;
 }
@@ -79,11 +83,9 @@ QString comparable(const QString &fileName) {
 QStringList entriesNamed(const QString &folder, const QString &trimmedName) {
   const QString exact = trimmedName + QStringLiteral(".gra");
   const QString wanted = comparable(exact);
-  const QDir dir(folder);
-  const QStringList entries =
-      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
   QStringList found;
-  for (const QString &entry : entries) {
+  for (const native::Entry &e : native::entries(folder)) {
+    const QString &entry = e.name;
     if (entry == exact)
       found.prepend(entry);
     else if (comparable(entry) == wanted)
@@ -126,7 +128,7 @@ bool deleteArchive(const QString &folder, const QString &fileName) {
   QString dirPath = folder;
   if (!dirPath.endsWith(u'/'))
     dirPath += u'/';
-  return fileIo().remove(QFile::encodeName(dirPath + fileName).constData()) == 0;
+  return fileIo().remove(native::path(dirPath + fileName).constData()) == 0;
 }
 
 } // namespace catalogue

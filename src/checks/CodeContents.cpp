@@ -78,6 +78,8 @@ std::optional<CodeContents> readCodiceFiscale(const QString &text) {
 
 QString composeCodiceFiscale(const QString &surname, const QString &name, QDate birth, bool female,
                              const QString &placeCode) {
+  if (!birth.isValid())
+    return {};
   const QString first15 =
       tripletText(surnameTriplet(plainLetters(surname))) +
       tripletText(nameTriplet(plainLetters(name))) +

@@ -36,6 +36,7 @@ std::optional<CodeContents> readCodiceFiscale(const QString &code);
 // the surname and of the name (accents and marks ignored), the birth date,
 // sex and the cadastral code of the birthplace. Without the omocodia
 // changes the revenue office makes when two people would share a code.
+// Empty for an invalid birth date.
 QString composeCodiceFiscale(const QString &surname, const QString &name, QDate birth, bool female,
                              const QString &placeCode);
 

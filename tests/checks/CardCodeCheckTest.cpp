@@ -115,6 +115,7 @@ TEST(CodeContents, ComposesTheCodeOfAPerson) {
                                            c.born, c.female, QString::fromLatin1(c.place)),
               c.code)
         << c.code;
+  EXPECT_EQ(checks::composeCodiceFiscale("ROSSI", "MARIO", QDate(), false, "H501"), "");
 }
 
 TEST(CardCodeCheck, ReadsTheCardDates) {

@@ -13,7 +13,8 @@
 #include "candidates/ScoreSheet.h"
 #include "candidates/TfrmCandidati.h"
 #include "candidates/TfrmCartellaGra.h"
-#include "checks/CodiceFiscale.h"
+#include "checks/CodeContents.h"
+#include "checks/Places.h"
 #include "common/Dialogs.h"
 #include "common/Help.h"
 #include "common/ProgramFolder.h"
@@ -170,21 +171,22 @@ const Candidate kCandidates[] = {
 
 const QString kMainCompetition = QStringLiteral("Comune di Lucca - Istruttore amministrativo 2024");
 
-// A codice fiscale of the right form whose check character fits.
-QString codiceFiscale(int n) {
-  const QString letters = QStringLiteral("RSSMRA88D12E715");
-  QString base = letters;
-  base[2] = QChar('A' + n % 26);
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (checks::isValidCodiceFiscale(base + QChar(c)))
-      return base + QChar(c);
-  return base + QLatin1Char('X');
+// The candidate's own codice fiscale, so that the card's mark shows it agrees.
+QString codiceFiscale(const Candidate &c) {
+  const QString name = QString::fromLatin1(c.name);
+  const QDate born =
+      QDate::fromString(QString::fromLatin1(c.birthdate), QStringLiteral("dd/MM/yyyy"));
+  const checks::Place *place =
+      checks::PlaceTable::builtIn().named(QString::fromLatin1(c.birthplace), born);
+  return checks::composeCodiceFiscale(name.section(u' ', 0, 0), name.section(u' ', 1), born,
+                                      QLatin1String(c.sex) == QLatin1String("F"),
+                                      place ? place->code : QStringLiteral("Z999"));
 }
 
 CandidateRecord recordOf(const Candidate &c, int n) {
   CandidateRecord r;
   r.setField(Field::Candidato, c.name);
-  r.setField(Field::CodFisc, codiceFiscale(n));
+  r.setField(Field::CodFisc, codiceFiscale(c));
   r.setField(Field::LuogoNasc, c.birthplace);
   r.setField(Field::DataNasc, c.birthdate);
   r.setField(Field::Sesso, c.sex);

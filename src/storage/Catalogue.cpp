@@ -1,6 +1,7 @@
 #include "storage/Catalogue.h"
 
 #include "common/Collation.h"
+#include "common/FileModes.h"
 #include "common/Text.h"
 #include "storage/FileIo.h"
 
@@ -39,6 +40,10 @@ QStringList listArchives(const QString &folder) {
 }
 
 QString competitionName(const QString &fileName) { return fileName.left(fileName.size() - 4); }
+
+QString preferenceTableOf(const QString &archive) {
+  return competitionName(archive) + QStringLiteral(".pref");
+}
 
 bool isForbidden(QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c); }
 
@@ -100,7 +105,12 @@ void createArchive(const QString &folder, const QString &trimmedName) {
     dirPath += u'/';
   const QByteArray native = QFile::encodeName(dirPath + trimmedName + QStringLiteral(".gra"));
   FileIo &io = fileIo();
-  const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  const mode_t mode = newFileMode(dirPath);
+  const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, mode);
+  // The exact mode, whatever the umask; a refused change leaves the file
+  // narrower, never wider.
+  if (fd >= 0)
+    io.setMode(fd, mode);
   if (fd < 0 || io.close(fd) != 0) {
     const int err = errno;
     if (fd >= 0)
@@ -113,7 +123,13 @@ bool deleteArchive(const QString &folder, const QString &fileName) {
   QString dirPath = folder;
   if (!dirPath.endsWith(u'/'))
     dirPath += u'/';
-  return fileIo().remove(QFile::encodeName(dirPath + fileName).constData()) == 0;
+  FileIo &io = fileIo();
+  if (io.remove(QFile::encodeName(dirPath + fileName).constData()) != 0)
+    return false;
+  // A table left behind would silently pass to a later competition of the
+  // same name.
+  const QByteArray table = QFile::encodeName(dirPath + preferenceTableOf(fileName));
+  return io.remove(table.constData()) == 0 || errno == ENOENT;
 }
 
 } // namespace catalogue

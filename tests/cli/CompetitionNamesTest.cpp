@@ -53,11 +53,17 @@ const QStringList kCommands[] = {
     {"update", "NOME", "1", "-"},
     {"remove", "NOME", "1"},
     {"ranking", "NOME", "--by", "score"},
+    {"ranking", "NOME", "--by", "merit"},
     {"search", "NOME", "--candidato", "rossi"},
     {"print", "NOME", "--by", "name", "--pdf", "OUT"},
+    {"print", "NOME", "--by", "merit", "--pdf", "OUT"},
+    {"publish", "NOME", "--csv", "OUT"},
+    {"publish", "NOME", "--pdf", "OUT", "--posts", "3"},
+    {"preferences", "NOME"},
     {"export", "NOME", "--xlsx", "OUT"},
     {"export", "NOME", "--docx", "OUT"},
     {"card-docx", "NOME", "1", "OUT"},
+    {"check-cards", "NOME"},
     {"import", "NOME", "OUT"},
 };
 

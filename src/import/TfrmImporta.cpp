@@ -263,6 +263,21 @@ void TfrmImporta::showOutcome() {
 }
 
 bool TfrmImporta::runWithProgress(bool write) {
+  // The events served meanwhile must not start other work or change the
+  // settings under it.
+  const QList<QWidget *> controls = {cboFoglio, chkIntestazioni, grdAnteprima, cmdVerifica,
+                                     cmdImporta, cmdScarti, cmdChiudi};
+  for (QWidget *c : controls)
+    c->setEnabled(false);
+  struct Restore {
+    TfrmImporta *window;
+    QList<QWidget *> controls;
+    ~Restore() {
+      for (QWidget *c : controls)
+        c->setEnabled(true);
+      window->showOutcome();
+    }
+  } restore{this, controls};
   CancellableProgress progress(this);
   const ProgressScope scope(&progress);
   const import::ImportSession::Cancel cancel = [&progress] { return progress.cancelled(); };

@@ -4,6 +4,7 @@
 #include "common/Progress.h"
 #include "storage/FileIo.h"
 #include "storage/MappedFile.h"
+#include "storage/NativeNames.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -57,9 +58,9 @@ bool stillNamed(int fd, const QByteArray &native) {
 // we waited for its lock is not the archive any more: open the new one.
 int openLocked(const QString &path, int flags, int lockOperation) {
   FileIo &io = fileIo();
-  const QByteArray native = QFile::encodeName(path);
+  const QByteArray bytes = native::path(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = io.open(native.constData(), flags, 0);
+    const int fd = io.open(bytes.constData(), flags, 0);
     if (fd < 0)
       return -1;
     if (!waitForLock(fd, lockOperation)) {
@@ -68,7 +69,7 @@ int openLocked(const QString &path, int flags, int lockOperation) {
       errno = err;
       return -1;
     }
-    if (stillNamed(fd, native))
+    if (stillNamed(fd, bytes))
       return fd;
     io.close(fd);
   }
@@ -306,7 +307,8 @@ void ArchiveFile::readMapped(const MappedFile &mapped, int total,
                              const std::function<void(int, RecordView)> &visit) const {
   for (int index = 0; index < total; index += kBlockRecords) {
     const int end = std::min(total, index + kBlockRecords);
-    mapped.prepare(static_cast<size_t>(index) * kRecordSize, static_cast<size_t>(end) * kRecordSize);
+    mapped.prepare(static_cast<size_t>(index) * kRecordSize,
+                   static_cast<size_t>(end) * kRecordSize);
     for (int i = index; i < end; ++i) {
       visit(i, RecordView(mapped.data() + static_cast<size_t>(i) * kRecordSize));
       // Another program cut the file under the visit: this record may have
@@ -446,7 +448,7 @@ void removeCard(const QString &archivePath, const QString &tempPath,
 
   if (io.sync(temp) != 0)
     abandon(tempPath, "scrittura");
-  if (io.rename(nativeTemp.constData(), QFile::encodeName(archivePath).constData()) != 0)
+  if (io.rename(nativeTemp.constData(), native::path(archivePath).constData()) != 0)
     abandon(archivePath, "sostituzione");
   syncFolderOf(archivePath);
   io.close(temp);

@@ -12,6 +12,7 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIva.h"
 #include "export/TfrmEsportaGra.h"
+#include "import/TfrmImporta.h"
 #include "rankings/TfrmCercaCandidati.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
@@ -27,7 +28,7 @@ AppWindows &appWindows() {
 // Order of creation: frmPassword (the main window), frmAvvio, frmCambiaPassword,
 // frmCodFisc, frmHelpForm, frmInfo, frmIva, frmSplash, frmCrea, frmAccedi,
 // frmCandidati, frmCercaCandidati, frmEsportaGra, frmCartellaGra, frmSelezione,
-// frmGraduatoria_ABC, frmGraduatoria_WIN.
+// frmGraduatoria_ABC, frmGraduatoria_WIN, frmImporta.
 void createWindows() {
   AppWindows &w = appWindows();
   w.frmPassword = new TfrmPassword;
@@ -47,6 +48,7 @@ void createWindows() {
   w.frmSelezione = new TfrmSelezione;
   w.frmGraduatoria_ABC = new TfrmGraduatoria_ABC;
   w.frmGraduatoria_WIN = new TfrmGraduatoria_WIN;
+  w.frmImporta = new TfrmImporta;
   connectWindows(w);
 }
 
@@ -69,6 +71,7 @@ void destroyWindows() {
   delete w.frmSelezione;
   delete w.frmGraduatoria_ABC;
   delete w.frmGraduatoria_WIN;
+  delete w.frmImporta;
   w = AppWindows{};
 }
 

@@ -19,6 +19,7 @@ class TfrmCartellaGra;
 class TfrmSelezione;
 class TfrmGraduatoria_ABC;
 class TfrmGraduatoria_WIN;
+class TfrmImporta;
 
 // The windows created once at start-up; they live until the program ends.
 // No window knows another: connectWindows (WindowWiring.h) joins them.
@@ -40,6 +41,7 @@ struct AppWindows {
   TfrmSelezione *frmSelezione = nullptr;
   TfrmGraduatoria_ABC *frmGraduatoria_ABC = nullptr;
   TfrmGraduatoria_WIN *frmGraduatoria_WIN = nullptr;
+  TfrmImporta *frmImporta = nullptr;
 };
 
 AppWindows &appWindows();

@@ -11,6 +11,7 @@
 #include "checks/OpenIdentifierCheck.h"
 #include "export/CardWordExport.h"
 #include "export/TfrmEsportaGra.h"
+#include "import/TfrmImporta.h"
 #include "rankings/TfrmCercaCandidati.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
@@ -63,6 +64,8 @@ void connectWindows(const AppWindows &w) {
     link(w.frmCercaCandidati, &TfrmCercaCandidati::cardChosen, card,
          &TfrmCandidati::showStoredCard);
     link(card, &TfrmCandidati::excelRequested, w.frmEsportaGra, &TfrmEsportaGra::openArchive);
+    link(card, &TfrmCandidati::importRequested, w.frmImporta, &TfrmImporta::chooseFile);
+    link(w.frmImporta, &TfrmImporta::cardsImported, card, &TfrmCandidati::reloadCandidateList);
     link(card, &TfrmCandidati::wordRequested, card,
          [card] { exportCardOnScreen([card](Field field) { return card->cardFields()[field]; }); });
     link(card, &TfrmCandidati::codFiscCheckRequested, card,

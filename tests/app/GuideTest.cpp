@@ -14,6 +14,7 @@ const char *kChapters[] = {
     "Graduatorie e stampa",
     "Ricerca dei candidati",
     "Esportazione dei dati",
+    "Importazione dei candidati",
     "Controllo del codice fiscale e della partita IVA",
     "La password di accesso",
     "Guida in linea, informazioni e riconoscimenti",

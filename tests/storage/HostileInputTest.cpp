@@ -85,7 +85,7 @@ TEST_F(HostileInput, EveryFieldKeepsOneLineOfStorableTextWhateverIsPasted) {
       }
     }
   }
-  EXPECT_EQ(everyWindow().size(), 17);
+  EXPECT_EQ(everyWindow().size(), 18);
   EXPECT_GT(fields, 80); // the card alone has more than 80 fields
 }
 

@@ -19,6 +19,7 @@
 #include "common/Help.h"
 #include "common/ProgramFolder.h"
 #include "common/Shell.h"
+#include "import/TfrmImporta.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
 #include "storage/ArchiveFile.h"
@@ -27,8 +28,11 @@
 #include "storage/TfrmCrea.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -182,6 +186,27 @@ QString codiceFiscale(const Candidate &c) {
                                       QLatin1String(c.sex) == QLatin1String("F"),
                                       place ? place->code : QStringLiteral("Z999"));
 }
+
+// The applications of a further competition as an office receives them: a
+// CSV list, with one application sent twice, a code with a wrong check
+// character, points written in words and a Romanian name.
+const QByteArray kApplications =
+    "Cognome;Nome;Codice fiscale;Data di nascita;Luogo di nascita;Sesso;PEC;Punti titoli\r\n"
+    "Lombardi;Chiara;LMBCHR88D52E715B;12/04/1988;Lucca;F;chiara.lombardi@pec.it;8,5\r\n"
+    "Galli;Marco;GLLMRC90H15G702C;15/06/1990;Pisa;M;marco.galli@pec.it;6\r\n"
+    "Popescu;\xC8\x98tefan;PPSSFN85L03Z129B;03/07/1985;Romania;M;stefan.popescu@pec.it;4,25\r\n"
+    "Conti;Elena;CNTLNE92S41D612A;01/11/1992;Firenze;F;elena.conti@pec.it;9\r\n"
+    "Galli;Marco;GLLMRC90H15G702C;15/06/1990;Pisa;M;marco.galli@pec.it;6\r\n"
+    "Ricci;Paolo;RCCPLA80A01E715X;01/01/1980;Lucca;M;paolo.ricci@pec.it;3,5\r\n"
+    "Bruno;Sara;BRNSRA95E50E715J;10/05/1995;Lucca;F;sara.bruno@pec.it;otto\r\n"
+    "Moretti;Luca;MRTLCU87C12E715B;12/03/1987;Lucca;M;luca.moretti@pec.it;7\r\n";
+
+void writeWholeFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    std::fprintf(stderr, "selvano-screenshots: impossibile scrivere %s\n", qPrintable(path));
+}
+
 
 CandidateRecord recordOf(const Candidate &c, int n) {
   CandidateRecord r;
@@ -451,6 +476,24 @@ int main(int argc, char **argv) {
         click(child(search, "cmdTrova"));
       });
   camera.shootModal("esporta", [&] { click(child(card, "cmdExcel")); });
+
+  // The import of a list of applications as an office receives it: the
+  // columns with their fields, then the check of every row.
+  const QString applications = QDir(temporary.path()).filePath(QStringLiteral("domande.csv"));
+  writeWholeFile(applications, kApplications);
+  TfrmImporta::chooseImportFile = [&](QWidget *) { return applications; };
+  const auto pointsColumn = [](QWidget *window) {
+    if (auto *points = child<QComboBox>(window, "cboCampo8"))
+      points->setCurrentText(QStringLiteral("Punti, riga 1"));
+  };
+  camera.shootModal("importa_colonne", [&] { click(child(card, "cmdImporta")); }, pointsColumn);
+  camera.shootModal(
+      "importa_verifica", [&] { click(child(card, "cmdImporta")); },
+      [&](QWidget *window) {
+        pointsColumn(window);
+        if (auto *check = child<QPushButton>(window, "cmdVerifica"))
+          check->click();
+      });
   camera.shootModal("guida", [&] { w.frmHelpForm->showTopic(HelpTopicId::Candidati); });
   card->hide();
 

@@ -19,6 +19,10 @@ class TfrmCartellaGra;
 class TfrmSelezione;
 class TfrmGraduatoria_ABC;
 class TfrmGraduatoria_WIN;
+class TfrmGraduatoria_MER;
+class TfrmPubblica;
+class TfrmCategorie;
+class TfrmTitoliPreferenza;
 
 // The windows created once at start-up; they live until the program ends.
 // No window knows another: connectWindows (WindowWiring.h) joins them.
@@ -40,6 +44,10 @@ struct AppWindows {
   TfrmSelezione *frmSelezione = nullptr;
   TfrmGraduatoria_ABC *frmGraduatoria_ABC = nullptr;
   TfrmGraduatoria_WIN *frmGraduatoria_WIN = nullptr;
+  TfrmGraduatoria_MER *frmGraduatoria_MER = nullptr;
+  TfrmPubblica *frmPubblica = nullptr;
+  TfrmCategorie *frmCategorie = nullptr;
+  TfrmTitoliPreferenza *frmTitoliPreferenza = nullptr;
 };
 
 AppWindows &appWindows();

@@ -16,6 +16,7 @@ namespace {
 const QString kToStart = QStringLiteral("avvio");
 const QString kToAbc = QStringLiteral("graduatoria_abc");
 const QString kToWin = QStringLiteral("graduatoria_win");
+const QString kToMerit = QStringLiteral("graduatoria_merito");
 } // namespace
 
 TfrmSelezione::TfrmSelezione(QWidget *parent)
@@ -63,11 +64,15 @@ TfrmSelezione::TfrmSelezione(QWidget *parent)
     b->move(at);
     return b;
   };
-  btnWin = pictureButton("btnWin", ":/pictures/graduatoria_punteggio.svg", {838, 400});
-  btnAbc = pictureButton("btnAbc", ":/pictures/graduatoria_alfabetica.svg", {838, 460});
+  btnWin = pictureButton("btnWin", ":/pictures/graduatoria_punteggio.svg", {838, 376});
+  btnAbc = pictureButton("btnAbc", ":/pictures/graduatoria_alfabetica.svg", {838, 436});
+  btnMerito = pictureButton("btnMerito", ":/pictures/graduatoria_merito.svg", {838, 496});
+  btnMerito->setAccessibleName(QStringLiteral("Graduatoria di merito"));
+  setHint(btnMerito, QStringLiteral(" Graduatoria di merito: punteggio, preferenze, età "));
   btnAnnulla = pictureButton("btnAnnulla", ":/pictures/annulla.svg", {838, 568});
   connect(btnWin, &PictureButton::clicked, this, [this] { btnWinClick(); });
   connect(btnAbc, &PictureButton::clicked, this, [this] { btnAbcClick(); });
+  connect(btnMerito, &PictureButton::clicked, this, [this] { btnMeritoClick(); });
   connect(btnAnnulla, &PictureButton::clicked, this, [this] { btnAnnullaClick(); });
 
   imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral(":/pictures/guida.svg"),
@@ -116,6 +121,8 @@ void TfrmSelezione::btnWinClick() { openRanking(kToWin); }
 
 void TfrmSelezione::btnAbcClick() { openRanking(kToAbc); }
 
+void TfrmSelezione::btnMeritoClick() { openRanking(kToMerit); }
+
 void TfrmSelezione::lstClassiDblClick() {
   if (lstClassi->selectedRow() < 0)
     return;
@@ -141,6 +148,8 @@ void TfrmSelezione::closeEvent(QCloseEvent *event) {
     emit rankingByNameChosen(path, name);
   else if (row >= 0 && target == kToWin)
     emit rankingByScoreChosen(path, name);
+  else if (row >= 0 && target == kToMerit)
+    emit rankingByMeritChosen(path, name);
   else
     emit closedToStart();
   hide();

@@ -9,8 +9,8 @@
 class LineListView;
 class PictureButton;
 
-// The choice of a competition whose ranking to show, by score or in
-// alphabetical order. What opens next is decided when the window closes,
+// The choice of a competition whose ranking to show, by score, in
+// alphabetical order or by merit. What opens next is decided when the window closes,
 // by the close target in lblMemory.
 class TfrmSelezione : public FullScreenWindow {
   Q_OBJECT
@@ -26,6 +26,7 @@ public:
   QLabel *lblTotale;
   PictureButton *btnWin;
   PictureButton *btnAbc;
+  PictureButton *btnMerito;
   PictureButton *btnAnnulla;
   PictureButton *imgGuida;
   QLabel *lblMemory;
@@ -34,6 +35,7 @@ public:
   void cmdTrova02Click();
   void btnWinClick();
   void btnAbcClick();
+  void btnMeritoClick();
   void lstClassiDblClick();
   void btnAnnullaClick();
   void imgGuidaClick();
@@ -42,6 +44,7 @@ signals:
   // Closing opens the chosen ranking, or goes back to the start screen.
   void rankingByScoreChosen(const QString &archivePath, const QString &competitionName);
   void rankingByNameChosen(const QString &archivePath, const QString &competitionName);
+  void rankingByMeritChosen(const QString &archivePath, const QString &competitionName);
   void closedToStart();
   void helpRequested(HelpTopicId topic);
 

@@ -10,7 +10,6 @@
 #include "common/Text.h"
 #include "storage/ArchiveFile.h"
 
-#include <QFileInfo>
 
 namespace cli {
 namespace {
@@ -47,19 +46,10 @@ const CliCommand decodeCf("decode-cf", "decode-cf CODICE", [](Context &c) {
   return Done;
 });
 
-// Only a competition that exists is read: opening a missing archive would
-// create it.
-QString existingArchive(const QString &name) {
-  const QString path = archivePath(name);
-  if (!QFileInfo(path).isFile())
-    throw ArchiveError(QStringLiteral("%1: archivio inesistente").arg(path).toStdString());
-  return path;
-}
-
 const CliCommand checkCards("check-cards", "check-cards NOME", [](Context &c) {
   if (c.args.size() != 1)
     throw UsageError("Manca il nome del concorso.");
-  const auto found = checks::cardsWithWrongCodes(existingArchive(c.args[0]));
+  const auto found = checks::cardsWithWrongCodes(competitionArchive(c.args[0]));
   for (const auto &card : found)
     c.out << card.card << '\t' << card.candidato << '\t' << card.problem << '\n';
   return found.empty() ? Done : Invalid;

@@ -1,6 +1,7 @@
 #include "storage/Catalogue.h"
 
 #include "common/Collation.h"
+#include "common/FileModes.h"
 #include "common/Text.h"
 #include "storage/FileIo.h"
 
@@ -104,7 +105,12 @@ void createArchive(const QString &folder, const QString &trimmedName) {
     dirPath += u'/';
   const QByteArray native = QFile::encodeName(dirPath + trimmedName + QStringLiteral(".gra"));
   FileIo &io = fileIo();
-  const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  const mode_t mode = newFileMode(dirPath);
+  const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, mode);
+  // The exact mode, whatever the umask; a refused change leaves the file
+  // narrower, never wider.
+  if (fd >= 0)
+    io.setMode(fd, mode);
   if (fd < 0 || io.close(fd) != 0) {
     const int err = errno;
     if (fd >= 0)

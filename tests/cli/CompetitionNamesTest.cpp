@@ -63,6 +63,7 @@ const QStringList kCommands[] = {
     {"export", "NOME", "--xlsx", "OUT"},
     {"export", "NOME", "--docx", "OUT"},
     {"card-docx", "NOME", "1", "OUT"},
+    {"check-cards", "NOME"},
 };
 
 QStringList withName(QStringList args, const QString &name, const QString &out) {

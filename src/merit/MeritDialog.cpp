@@ -1,9 +1,5 @@
 #include "merit/MeritDialog.h"
 
-#include "common/DialogWindow.h"
-
-#include <QShowEvent>
-
 namespace {
 constexpr int kButtonWidth = 120;
 constexpr int kButtonHeight = 30;
@@ -12,13 +8,9 @@ constexpr int kMargin = 16;
 
 MeritDialog::MeritDialog(const QString &objectName, const QString &caption, QSize size,
                          QWidget *parent)
-    : QDialog(parent), nextRight_(size.width() - kMargin) {
-  setObjectName(objectName);
-  setWindowTitle(caption);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    : DialogWindow(objectName, caption, parent), nextRight_(size.width() - kMargin) {
   setFixedSize(size);
-  setSilverFace(this);
+  setSilverFace();
 }
 
 QPushButton *MeritDialog::footButton(const char *objectName, const QString &caption) {
@@ -29,10 +21,4 @@ QPushButton *MeritDialog::footButton(const char *objectName, const QString &capt
   b->setAutoDefault(false);
   nextRight_ -= kButtonWidth + 8;
   return b;
-}
-
-void MeritDialog::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous())
-    centreOnDesktop(this);
 }

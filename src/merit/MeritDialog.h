@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+
 #include <QPushButton>
 
-// What the small windows of the ranking of merit share: the silver face of
-// the program's dialogs, a fixed size, a place in the middle of the desktop
-// and a row of buttons at the foot, the first of them the default one.
-class MeritDialog : public QDialog {
+// What the small windows of the ranking of merit add to the program's
+// dialog frame: the silver face, a fixed size and a row of buttons at the
+// foot.
+class MeritDialog : public DialogWindow {
   Q_OBJECT
 protected:
   MeritDialog(const QString &objectName, const QString &caption, QSize size, QWidget *parent);
@@ -14,8 +15,6 @@ protected:
   // A button of the foot row, placed from the right: the last one added
   // stands leftmost.
   QPushButton *footButton(const char *objectName, const QString &caption);
-
-  void showEvent(QShowEvent *event) override;
 
 private:
   int nextRight_;

@@ -89,6 +89,14 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   connect(btnEmail, &PictureButton::clicked, this, [this] { sendEmail(txtEmail->text()); });
   connect(btnCodFisc, &PictureButton::clicked, this,
           [this] { emit codFiscCheckRequested(txtCodFisc->text()); });
+  // The categories are chosen by the button, or by F4 in the field itself.
+  const auto choosePreferences = [this] {
+    emit preferencesRequested(text::trim(lblFile->text()), txtPreferenze->text());
+  };
+  connect(cmdTitoliPreferenza, &QPushButton::clicked, this, choosePreferences);
+  auto *f4 = new QShortcut(Qt::Key_F4, txtPreferenze);
+  f4->setContext(Qt::WidgetShortcut);
+  connect(f4, &QShortcut::activated, this, choosePreferences);
 
   clearsHint(this);
   clearsHint(grpContainer);

@@ -103,6 +103,7 @@ public:
   QLineEdit *txtStudio;
   QLineEdit *txtCondanne;
   QLineEdit *txtPreferenze;
+  QPushButton *cmdTitoliPreferenza; // chooses the categories of txtPreferenze
   QLineEdit *txtNoteGra;
   QLineEdit *txtAnnotazioni;
   QComboBox *txtEsito;
@@ -157,6 +158,9 @@ signals:
   void excelRequested(const QString &archivePath);
   void importRequested(const QString &archivePath);
   void codFiscCheckRequested(const QString &fieldText);
+  // The check boxes of the preference categories, for the text of
+  // txtPreferenze; whoever serves it puts the chosen text back there.
+  void preferencesRequested(const QString &archivePath, const QString &fieldText);
   void helpRequested(HelpTopicId topic);
 
 protected:

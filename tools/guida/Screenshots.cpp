@@ -20,6 +20,7 @@
 #include "common/ProgramFolder.h"
 #include "common/Shell.h"
 #include "import/TfrmImporta.h"
+#include "merit/TfrmGraduatoria_MER.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
 #include "storage/ArchiveFile.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -134,7 +136,7 @@ const Candidate kCandidates[] = {
      "LU",
      "IDONEO",
      "Servizio militare",
-     {"6", "5", "1,5", "23", "25"}},
+     {"6", "5", "1", "23", "25"}},
     {"RICCI MARCO",
      "Massa",
      "27/05/1994",
@@ -235,7 +237,11 @@ CandidateRecord recordOf(const Candidate &c, int n) {
   r.setField(Field::Familiari, n % 3 == 0 ? QStringLiteral("2") : QStringLiteral("0"));
   r.setField(Field::Studio, QStringLiteral("Laurea magistrale"));
   r.setField(Field::Condanne, QStringLiteral("Nessuna"));
-  r.setField(Field::Preferenze, n % 4 == 0 ? QStringLiteral("Figli a carico") : QString());
+  // A few preference titles, so that the ranking of merit has some to weigh:
+  // Colombo's precedes Esposito's at equal score.
+  const char *const preferences[] = {"[f] invalido civile", "", "[e2] due figli a carico", "",
+                                     "", "[g] congedata senza demerito", "", "", "", ""};
+  r.setField(Field::Preferenze, QString::fromUtf8(preferences[n % 10]));
   r.setField(Field::NoteGra, c.note);
   r.setField(Field::Annotazioni, QStringLiteral("Domanda pervenuta tramite PEC"));
   r.setField(Field::Esito, c.outcome);
@@ -494,6 +500,7 @@ int main(int argc, char **argv) {
         if (auto *check = child<QPushButton>(window, "cmdVerifica"))
           check->click();
       });
+  camera.shootModal("titoli_preferenza", [&] { click(child(card, "cmdTitoliPreferenza")); });
   camera.shootModal("guida", [&] { w.frmHelpForm->showTopic(HelpTopicId::Candidati); });
   card->hide();
 
@@ -511,6 +518,22 @@ int main(int argc, char **argv) {
   showWorking(ranking);
   camera.shootWorking(ranking, "graduatoria_punteggio");
   ranking->hide();
+
+  auto *merit = w.frmGraduatoria_MER;
+  merit->open(programFolder() + kMainCompetition + ".gra", kMainCompetition);
+  showWorking(merit);
+  camera.shootWorking(merit, "graduatoria_merito");
+  camera.shootModal(
+      "pubblica", [&] { click(child(merit, "cmdPubblica")); },
+      [](QWidget *publish) {
+        if (auto *posts = child<QSpinBox>(publish, "txtPosti"))
+          posts->setValue(3);
+        if (auto *file = child<QLineEdit>(publish, "txtFile"))
+          file->setText(QStringLiteral("/home/ufficio/Pubblicazioni/Istruttore 2024 - "
+                                       "vincitori.csv"));
+      });
+  camera.shootModal("categorie", [&] { click(child(merit, "cmdCategorie")); });
+  merit->hide();
 
   destroyWindows();
   return 0;

@@ -462,23 +462,22 @@ ArchiveBatch::ArchiveBatch(const QString &archivePath,
   archive_ = openLocked(archivePath_, O_RDWR, LOCK_EX);
   if (archive_ < 0)
     fail(archivePath_, "apertura");
-  temp_ = openLocked(tempPath_, O_WRONLY | O_CREAT, LOCK_EX);
+  // The scratch file is made afresh, as removeCard makes its own: nothing
+  // already under its name is ever written through.
+  temp_ = createTemp(tempPath_);
   if (temp_ < 0) {
     const int err = errno;
-    // A scratch file another copy holds is theirs; any other one is a
-    // leftover of ours.
-    if (err != ETIMEDOUT)
-      io.remove(QFile::encodeName(tempPath_).constData());
     io.close(archive_);
     archive_ = -1;
     errno = err;
     fail(tempPath_, "creazione");
   }
-  if (io.truncate(temp_, 0) != 0)
-    abandon(tempPath_, "creazione");
   struct stat st {};
   if (io.stat(archive_, &st) != 0)
     abandon(archivePath_, "lunghezza");
+  // The new archive keeps the old one's permissions.
+  if (keepAccess(temp_, st) != 0)
+    abandon(tempPath_, "permessi");
   stored_ = static_cast<int>(st.st_size / kRecordSize);
   if (io.seek(archive_, 0, SEEK_SET) < 0)
     abandon(archivePath_, "posizionamento");

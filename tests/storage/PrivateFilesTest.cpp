@@ -183,3 +183,34 @@ TEST(PrivateFiles, NewFilesAreTheOwnersOrTheGroupsWhereTheFolderIsShared) {
     EXPECT_EQ(temp.flags & (O_EXCL | O_NOFOLLOW), O_EXCL | O_NOFOLLOW);
   }
 }
+
+TEST(PrivateFiles, AnImportBatchKeepsTheArchivesPermissionsAndWritesThroughNothing) {
+  const Umask umask;
+  QTemporaryDir elsewhere;
+  const QString victim = elsewhere.path() + "/documento.txt";
+  for (const mode_t mode : {0600, 0640, 0664}) {
+    SCOPED_TRACE(mode);
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    v.write("the clerk's own file");
+    v.close();
+    TempFolder folder;
+    folder.write("A.gra", threeCards());
+    setMode(folder.file("A.gra"), mode);
+    QFile::link(victim, folder.file("A.gra.tmp"));
+
+    ArchiveBatch batch(folder.file("A.gra"), [](int, RecordView) {});
+    CandidateRecord added;
+    added.setField(Candidato, "CAND 4");
+    batch.append(added);
+    batch.commit();
+
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), "the clerk's own file");
+    v.close();
+    EXPECT_EQ(modeOf(folder.file("A.gra")), mode);
+    EXPECT_EQ(namesIn(folder.file("A.gra")), (QStringList{"CAND 1", "CAND 2", "CAND 3", "CAND 4"}));
+    EXPECT_FALSE(QFileInfo(folder.file("A.gra.tmp")).exists() ||
+                 QFileInfo(folder.file("A.gra.tmp")).isSymLink());
+  }
+}

@@ -1,6 +1,7 @@
 #include "candidates/TfrmCandidati.h"
 
 #include "candidates/CandidateEmail.h"
+#include "candidates/CardSave.h"
 #include "candidates/TfrmCartellaGra.h"
 #include "common/Dialogs.h"
 #include "common/HourGlass.h"
@@ -187,10 +188,12 @@ void TfrmCandidati::buildTopRow() {
   connect(cmdExcel, &PictureButton::clicked, this,
           [this] { emit excelRequested(lblFile->text()); });
   connect(cmdImporta, &PictureButton::clicked, this, [this] { cmdImportaClick(); });
-  connect(imgPrimo, &PictureButton::clicked, this, [this] { imgPrimoClick(); });
-  connect(imgIndietro, &PictureButton::clicked, this, [this] { imgIndietroClick(); });
-  connect(imgAvanti, &PictureButton::clicked, this, [this] { imgAvantiClick(); });
-  connect(imgUltimo, &PictureButton::clicked, this, [this] { imgUltimoClick(); });
+  const std::pair<PictureButton *, Browse> arrows[] = {{imgPrimo, Browse::First},
+                                                       {imgIndietro, Browse::Previous},
+                                                       {imgAvanti, Browse::Next},
+                                                       {imgUltimo, Browse::Last}};
+  for (const auto &[arrow, where] : arrows)
+    connect(arrow, &PictureButton::clicked, this, [this, where] { browse(where); });
   connect(cmdAnagrafica, &PictureButton::clicked, this, [this] { cmdAnagraficaClick(); });
   connect(cmdPunteggio, &PictureButton::clicked, this, [this] { cmdPunteggioClick(); });
   connect(cmdElimina, &PictureButton::clicked, this, [this] { cmdEliminaClick(); });
@@ -203,8 +206,10 @@ void TfrmCandidati::buildTopRow() {
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmCandidati::cmdNuovoClick);
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmCandidati::cmdSalvaClick);
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmCandidati::cmdImportaClick);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TfrmCandidati::imgIndietroClick);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TfrmCandidati::imgAvantiClick);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+          [this] { browse(Browse::Previous); });
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated,
+          this, [this] { browse(Browse::Next); });
 }
 
 void TfrmCandidati::buildCandidateList() {
@@ -312,10 +317,7 @@ bool TfrmCandidati::saveCard() {
   if (!calculateTotal())
     return false;
   if (text::trim(txtCandidato->text()).isEmpty()) {
-    dialogs().warning(
-        QStringLiteral("Salvataggio scheda non applicabile"),
-        QStringLiteral(
-            "Per salvare la scheda è necessario indicare cognome e nome del candidato."));
+    dialogs().warning(kSaveNoNameCaption, kSaveNoNameMessage);
     cmdAnagraficaClick();
     return false;
   }
@@ -348,83 +350,49 @@ bool TfrmCandidati::saveCard() {
   return true;
 }
 
-void TfrmCandidati::imgPrimoClick() {
-  try {
-    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    if (archive.count() == 0) {
-      archive.close();
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
-    archive.close();
-  } catch (const ArchiveError &) {
-    dialogs().message(kArchiveAccessMessage);
-    return;
-  }
-  goToCard(0);
-}
-
-void TfrmCandidati::imgIndietroClick() {
-  int index = 0;
-  try {
-    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    const QString number = cardNumberText();
-    if (number == QLatin1String("1"))
-      return;
-    if (archive.count() == 0) {
-      archive.close();
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
-    archive.close();
-    // From an unsaved card the previous card is the first one.
-    index = number.isEmpty() ? 0 : number.toInt() - 2;
-  } catch (const ArchiveError &) {
-    dialogs().message(kArchiveAccessMessage);
-    return;
-  }
-  goToCard(index);
-}
-
-void TfrmCandidati::imgAvantiClick() {
-  int k = 0;
-  try {
-    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    // An unsaved card counts as card 0, so the next one is card 1. The 0 is
-    // never shown: an unsaved card whose browsing fails must stay unsaved,
-    // or its next Save would try to update a card 0.
-    if (archive.count() == 0) {
-      lblPosizione->clear();
-      archive.close();
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
-    k = cardNumberText().isEmpty() ? 0 : cardNumberText().toInt();
-    if (k >= archive.count())
-      return;
-    archive.close();
-  } catch (const ArchiveError &) {
-    dialogs().message(kArchiveAccessMessage);
-    return;
-  }
-  goToCard(k);
-}
-
-void TfrmCandidati::imgUltimoClick() {
+void TfrmCandidati::browse(Browse where) {
+  const QString number = cardNumberText();
   int count = 0;
   try {
     ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
     count = archive.count();
     archive.close();
-    if (count == 0) {
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
   } catch (const ArchiveError &) {
     dialogs().message(kArchiveAccessMessage);
     return;
   }
-  goToCard(count - 1);
+  if (where == Browse::Previous && number == QLatin1String("1"))
+    return;
+  if (count == 0) {
+    // An unsaved card counts as card 0 for Next, which is never shown: an
+    // unsaved card whose browsing fails must stay unsaved, or its next Save
+    // would try to update a card 0.
+    if (where == Browse::Next)
+      lblPosizione->clear();
+    dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
+    return;
+  }
+  // From an unsaved card the previous card is the first one and the next
+  // card the first one too.
+  const int shown = number.isEmpty() ? 0 : number.toInt();
+  int index = 0;
+  switch (where) {
+  case Browse::First:
+    index = 0;
+    break;
+  case Browse::Previous:
+    index = number.isEmpty() ? 0 : shown - 2;
+    break;
+  case Browse::Next:
+    if (shown >= count)
+      return;
+    index = shown;
+    break;
+  case Browse::Last:
+    index = count - 1;
+    break;
+  }
+  goToCard(index);
 }
 
 // Browsing finds the card to show first, so that nothing is asked when

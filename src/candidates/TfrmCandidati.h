@@ -133,10 +133,10 @@ public:
   void FormShow() override;
   void cmdNuovoClick();
   void cmdSalvaClick();
-  void imgPrimoClick();
-  void imgIndietroClick();
-  void imgAvantiClick();
-  void imgUltimoClick();
+  // The four arrows: the card to show is found first, then the card on
+  // screen is left (see confirmLeavingCard) and the card read.
+  enum class Browse { First, Previous, Next, Last };
+  void browse(Browse where);
   void lstStudentiClick();
   void cmdEliminaClick();
   void cmdAnagraficaClick();

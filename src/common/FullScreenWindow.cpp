@@ -57,7 +57,7 @@ void FullScreenWindow::applyBackground() {
 }
 
 QPoint FullScreenWindow::containerPosition(QSize outer, QSize container) {
-  // C++ integer division truncates toward zero, as the rule wants.
+  // Integer division: the halves are truncated toward zero.
   return {outer.width() / 2 - container.width() / 2 - 8,
           outer.height() / 2 - container.height() / 2 - 18};
 }

@@ -229,7 +229,7 @@ void TfrmEsportaGra::imgWordClick() {
     QString failure;
     {
       HourGlass hourglass;
-      failure = exportArchiveToWord(automation::windowsAutomation(), model_->grid());
+      failure = exportArchiveToWord(automation::windowBackend(), model_->grid());
     }
     if (!failure.isEmpty())
       dialogs().message(failure);
@@ -241,7 +241,7 @@ void TfrmEsportaGra::imgExcelClick() {
     QString failure;
     {
       HourGlass hourglass;
-      failure = exportArchiveToExcel(automation::windowsAutomation(), model_->grid());
+      failure = exportArchiveToExcel(automation::windowBackend(), model_->grid());
     }
     if (!failure.isEmpty())
       dialogs().message(failure);

@@ -5,18 +5,6 @@
 namespace automation {
 namespace {
 
-int argInt(const QList<Value> &args, int i, const QString &member) {
-  if (i >= args.size() || args[i].kind() != Value::Kind::Integer)
-    throw wrongArguments(member);
-  return args[i].toInt();
-}
-
-QString argText(const QList<Value> &args, int i, const QString &member) {
-  if (i >= args.size() || args[i].kind() != Value::Kind::Text)
-    throw wrongArguments(member);
-  return args[i].toText();
-}
-
 // Makes a run boundary at character at and returns the index of the run
 // that starts there (runs.size() at the end).
 std::size_t splitRunsAt(WordServer::Paragraph &p, int at) {

@@ -164,7 +164,7 @@ private:
 // controls (or of a JSON card) on their way into or out of a record.
 using FieldMap = std::array<QString, kFieldCount>;
 
-// Record from card: every field written from the map by the writing rule.
+// Record from card: every field of the map stored as setField stores it.
 CandidateRecord recordFromCard(const FieldMap &card);
-// Card from record: every field read by the reading rule.
+// Card from record: every field as RecordView::field reads it.
 FieldMap cardFromRecord(const RecordView &record);

@@ -119,7 +119,9 @@ public:
   // The card on screen as field texts, and back (search, export, folder).
   FieldMap cardFields() const;
   void setCardFields(const FieldMap &card);
-  // Shows a stored card: its fields and its card number.
+  // Shows a stored card (one the search found): its fields and its card
+  // number. Unsaved edits of the card on screen are offered for saving
+  // first; the card stays when the user cancels or the save is refused.
   void showStoredCard(int cardNumber, const FieldMap &card);
   // Loads the record whose list entry is line; the last match in file
   // order wins. Silent when nothing matches or the archive cannot be read.
@@ -163,14 +165,33 @@ private:
   void buildFieldTable();
 
   void clearCard();
+  static FieldMap clearedCard();
+  void putStoredCard(int cardNumber, const FieldMap &card);
+  // Shows record index (0-based), once the card on screen may give way.
+  void goToCard(int index);
+  void readCardAt(int index);
   void rebuildCandidateList();
   // Shows beside the codice fiscale whether it agrees with the card.
   void updateCodFiscMark();
+  // Save and the total calculation; false when they were refused.
+  bool saveCard();
+  bool calculateTotal();
+  void clearTotal();
+
+  // Before the card on screen gives way to another (browsing, the list,
+  // Nuovo, a found card, closing): when it differs from what is stored, or
+  // a new card holds any text, the user is asked whether to save it.
+  enum class LeaveCard { Stay, Go, SavedAndGo };
+  LeaveCard confirmLeavingCard();
+  bool cardDiffersFromStored() const;
   QString archivePath() const;
   QString cardNumberText() const;
   // Applies the rules of a typed key to the points field of row (1-19);
   // true when the key was dealt with and must not reach the field.
   bool pointsKeyPress(int row, const QString &typed);
+  // Text pasted into the points field of row passes the same rules.
+  void pointsPaste(int row, const QString &pasted);
+  void applyPointsDecision(int row, const score::PointsKeyDecision &decision);
   // Hint strip emptied while the mouse moves over widget.
   void clearsHint(QWidget *widget);
 

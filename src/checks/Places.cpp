@@ -4,6 +4,7 @@
 #include "common/Text.h"
 
 #include <QFile>
+#include <QSet>
 #include <algorithm>
 
 // Resources of a static library are registered by hand, outside any
@@ -77,6 +78,13 @@ const PlaceTable &PlaceTable::builtIn() {
   return table;
 }
 
+QString placeTableNotice() {
+  registerPlaceResource();
+  QFile file(QStringLiteral(":/data/places-NOTICE.txt"));
+  file.open(QIODevice::ReadOnly);
+  return QString::fromUtf8(file.readAll());
+}
+
 std::span<const Place> PlaceTable::withCode(const QString &code) const {
   const auto first = std::lower_bound(places_.begin(), places_.end(), code, byCode);
   auto last = first;
@@ -99,11 +107,26 @@ const Place *PlaceTable::on(const QString &code, QDate day) const {
 }
 
 QString placeKey(const QString &name) {
+  // Names are often written without their prepositions: "Reggio Calabria"
+  // for Reggio di Calabria, "Reggio Emilia" for Reggio nell'Emilia.
+  static const QSet<QString> kPrepositions = {
+      "D",    "DI",    "DA",    "DEL", "DELL",  "DELLO", "DELLA", "DEI",  "DEGLI", "DELLE", "NEL",
+      "NELL", "NELLO", "NELLA", "NEI", "NEGLI", "NELLE", "SUL",   "SULL", "SULLO", "SULLA", "IN"};
   QString key;
+  QString word;
   key.reserve(name.size());
-  for (QChar c : name)
+  const auto endWord = [&] {
+    if (!kPrepositions.contains(word))
+      key += word;
+    word.clear();
+  };
+  for (QChar c : name) {
     if (const char p = plainCharacter(c))
-      key += QLatin1Char(p);
+      word += QLatin1Char(p);
+    else
+      endWord();
+  }
+  endWord();
   return key;
 }
 

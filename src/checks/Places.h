@@ -48,14 +48,20 @@ private:
   std::vector<Place> places_; // by code, then by first day
 };
 
-// The place name reduced to what a comparison looks at: its letters without
-// accents, in capitals, and its digits; blanks, apostrophes and other marks
-// are left out ("Sant'Angelo d'Alife" -> "SANTANGELODALIFE").
+// Where the table comes from and under which licences (data/places-NOTICE.txt,
+// compiled in with the table).
+QString placeTableNotice();
+
+// The place name reduced to what a comparison looks at: its words in plain
+// capitals run together, without blanks, apostrophes or other marks and
+// without the prepositions a name is often written without (di, del, nell',
+// in ...): "Sant'Angelo d'Alife" -> "SANTANGELOALIFE", "Reggio nell'Emilia"
+// -> "REGGIOEMILIA".
 QString placeKey(const QString &name);
 
 // True when a birthplace as typed on a card names the place: case, accents,
-// apostrophes, blanks and a province or state in brackets at the end
-// ("Roma (RM)", "Berlino (Germania)") do not count. A name the table gives
+// apostrophes, blanks, prepositions and a province or state in brackets at
+// the end ("Roma (RM)", "Berlino (Germania)") do not count. A name the table gives
 // in two forms ("Myanmar/Birmania") matches either. For a foreign state the
 // state named in brackets also matches.
 bool namesPlace(const QString &typed, const Place &place);

@@ -1,6 +1,5 @@
 #include "rankings/TfrmCercaCandidati.h"
 
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 #include "common/HourGlass.h"
@@ -12,7 +11,6 @@
 
 #include <QImageReader>
 #include <QPixmap>
-#include <QShowEvent>
 
 namespace {
 
@@ -48,13 +46,11 @@ QImage TfrmCercaCandidati::loadPicture(const QString &resource) {
 }
 
 TfrmCercaCandidati::TfrmCercaCandidati(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmCercaCandidati"));
-  setWindowTitle(QStringLiteral(" Ricerca candidati in archivio"));
+    : DialogWindow(QStringLiteral("frmCercaCandidati"),
+                   QStringLiteral(" Ricerca candidati in archivio"), parent) {
   setFixedSize(783, 505);
   setModal(true);
-  setSilverFace(this);
+  setSilverFace();
 
   lblFile = new QLabel(this);
   lblFile->setObjectName(QStringLiteral("lblFile"));
@@ -217,14 +213,6 @@ void TfrmCercaCandidati::openFromCard(const QString &archivePath, const QString 
   lblConcorso->setText(competitionName);
   lblMemory->setText(kOpenedByCard);
   exec();
-}
-
-void TfrmCercaCandidati::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    FormShow();
-  }
 }
 
 void TfrmCercaCandidati::FormShow() {

@@ -45,6 +45,10 @@ QStringList listArchives(const QString &folder) {
 
 QString competitionName(const QString &fileName) { return fileName.left(fileName.size() - 4); }
 
+QString preferenceTableOf(const QString &archive) {
+  return competitionName(archive) + QStringLiteral(".pref");
+}
+
 bool isForbidden(QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c); }
 
 QString blankForbidden(const QString &name) {
@@ -128,7 +132,13 @@ bool deleteArchive(const QString &folder, const QString &fileName) {
   QString dirPath = folder;
   if (!dirPath.endsWith(u'/'))
     dirPath += u'/';
-  return fileIo().remove(native::path(dirPath + fileName).constData()) == 0;
+  FileIo &io = fileIo();
+  if (io.remove(native::path(dirPath + fileName).constData()) != 0)
+    return false;
+  // A table left behind would silently pass to a later competition of the
+  // same name.
+  const QByteArray table = native::path(dirPath + preferenceTableOf(fileName));
+  return io.remove(table.constData()) == 0 || errno == ENOENT;
 }
 
 } // namespace catalogue

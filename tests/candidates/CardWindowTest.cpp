@@ -1,95 +1,14 @@
-#include "ArchiveBytes.h"
+#include "CardWindowFixture.h"
 #include "FaultyFileIo.h"
-#include "TempFolder.h"
-#include "TestDialogs.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
-#include "app/WindowWiring.h"
-#include "candidates/TfrmCandidati.h"
 #include "checks/CodeMark.h"
 #include "common/LineListView.h"
-#include "common/PictureButton.h"
 #include "storage/ArchiveFile.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
-#include <QTest>
-#include <gtest/gtest.h>
-
-namespace {
-
-const QColor kYellow(255, 255, 0);
-const QColor kGreen(192, 220, 192);
-
-void click(PictureButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-// Types any characters, also those no key of the test keyboard has.
-void typeText(QWidget *field, const QString &text) {
-  for (QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// The text a record holds at a field offset: the length byte, then the text.
-QByteArray storedAt(const QByteArray &record, int offset) {
-  return record.mid(offset + 1, static_cast<unsigned char>(record[offset]));
-}
-
-QByteArray recordOf(const QByteArray &name, const QByteArray &total) {
-  return handRecord({{0, name}, {5495, total}});
-}
-
-QString focusName() {
-  QWidget *w = QApplication::focusWidget();
-  return w ? w->objectName() : QString();
-}
-
-QColor ground(QWidget *w) { return w->palette().color(QPalette::Base); }
-
-QStringList listLines(TfrmCandidati *w) { return w->lstStudenti->lines(); }
-
-// A line of the list of candidates, built independently of the program.
-QString line(const QString &name, const QString &total) {
-  return name.leftJustified(28, u' ', true) + "  Punti: " + total;
-}
-
-} // namespace
-
-// The card window and the start screen it returns to, over a fresh program
-// folder, with the message boxes recorded.
-class CardWindow : public ::testing::Test {
-protected:
-  CardWindow() {
-    windows.frmAvvio = new TfrmAvvio;
-    windows.frmCandidati = w = new TfrmCandidati;
-    connectWindows(windows);
-  }
-  ~CardWindow() override {
-    delete windows.frmCandidati;
-    delete windows.frmAvvio;
-    windows = AppWindows{};
-  }
-
-  TempFolder folder;
-  TestDialogs dialogs;
-  AppWindows &windows = appWindows();
-  TfrmCandidati *w;
-
-  // Opens the window on the archive "Bando.gra" holding these records.
-  void open(const QByteArray &records = {}) {
-    folder.write("Bando.gra", records);
-    w->lblFile->setText(folder.file("Bando.gra"));
-    w->panConcorso->setText("Bando");
-    w->showWorking();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  QByteArray archive() const { return folder.read("Bando.gra"); }
-  void selectLine(int row) {
-    const QModelIndex index = w->lstStudenti->model()->index(row, 0);
-    QTest::mouseClick(w->lstStudenti->viewport(), Qt::LeftButton, {},
-                      w->lstStudenti->visualRect(index).center());
-  }
-};
 
 TEST_F(CardWindow, FrameFormatsAndCaptions) {
   open();
@@ -182,7 +101,7 @@ TEST_F(CardWindow, TypedLettersBecomeCapitalsWhereTheCardWantsThem) {
   QTest::keyClicks(w->txtCitta, "roma");
   EXPECT_EQ(w->txtCitta->text(), "roma");
   typeText(w->txtCandidato, QString::fromUtf8("Łu€"));
-  EXPECT_EQ(w->txtCandidato->text(), QString::fromUtf8("u€"));
+  EXPECT_EQ(w->txtCandidato->text(), QString::fromUtf8("Lu€"));
   typeText(w->txtTitolo[0], QString::fromUtf8("a中b"));
   EXPECT_EQ(w->txtTitolo[0]->text(), "ab");
 }
@@ -566,13 +485,16 @@ TEST_F(CardWindow, BrowsingThatFailsLeavesAnUnsavedCardUnsaved) {
   }
   click(w->cmdNuovo);
   QTest::keyClicks(w->txtCandidato, "NUOVO");
+  dialogs.clear();
   {
     FaultyFileIo fault(FaultyFileIo::Fault::Error, firstRead);
+    dialogs.choose(Dialogs::Answer::No); // not saved: browse on
     click(w->imgAvanti);
     EXPECT_TRUE(fault.fired);
   }
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, kArchiveAccessMessage);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].kind, TestDialogs::Shown::QuestionWithCancel);
+  EXPECT_EQ(dialogs.shown[1].text, kArchiveAccessMessage);
   EXPECT_EQ(w->lblPosizione->text(), "");
   EXPECT_EQ(w->txtCandidato->text(), "NUOVO");
 

@@ -143,6 +143,8 @@ const CardCase kCards[] = {
      "Corigliano-Rossano", "01/01/1980", "M", Verdict::Disagrees, "luogo di nascita"},
     {"old code after the merger", "CARIGLIA LUCA", "CRGLCU19A01D005W", "Corigliano Calabro",
      "01/01/2019", "M", Verdict::Disagrees, "luogo di nascita"},
+    {"place without its preposition", "ROSSI MARIO", "RSSMRA85T10H224R", "Reggio Calabria",
+     "10/12/1985", "M", Verdict::Agrees, ""},
     {"new code after the merger", "CARIGLIA LUCA", "CRGLCU19A01M403H", "Corigliano Rossano",
      "01/01/2019", "M", Verdict::Agrees, ""},
     {"a man's day on a woman's card", "DE LUCA MARIA GRAZIA", "DLCMGR90C45F839C", "Napoli",

@@ -59,6 +59,7 @@ TEST(Places, TypedNamesMatchWhateverTheirSpelling) {
   const Place myanmar{"Z206", QStringLiteral("Myanmar/Birmania"), "MM", {}, {}};
   const Place germany{"Z112", QStringLiteral("Germania"), "DE", {}, {}};
   const Place forli{"D704", QStringLiteral("Forlì"), "FC", {}, {}};
+  const Place reggio{"H223", QStringLiteral("Reggio nell'Emilia"), "RE", {}, {}};
   struct Case {
     const char *typed;
     const Place &place;
@@ -66,8 +67,12 @@ TEST(Places, TypedNamesMatchWhateverTheirSpelling) {
   } const cases[] = {
       {"SANT'ANGELO D'ALIFE", sant, true},
       {"Sant Angelo d Alife (CE)", sant, true},
-      {"santangelodalife", sant, true},
+      {"SANTANGELO D'ALIFE", sant, true},
       {"Sant'Angelo", sant, false},
+      {"Sant'Angelo Alife", sant, true},
+      {"Reggio Emilia", reggio, true},
+      {"Reggio nell' Emilia (RE)", reggio, true},
+      {"Reggio", reggio, false},
       {"Birmania", myanmar, true},
       {"Myanmar", myanmar, true},
       {"Myanmar/Birmania", myanmar, false}, // one form, not both run together

@@ -98,3 +98,19 @@ TEST(Catalogue, ANameInWindowsBytesIsListedAndUsed) {
   EXPECT_EQ(content(), "missing");
   EXPECT_EQ(catalogue::listArchives(folder.path()), QStringList{"Bando.gra"});
 }
+
+TEST(Catalogue, DeletingACompetitionDeletesItsPreferenceTable) {
+  EXPECT_EQ(catalogue::preferenceTableOf("Bando 2024.gra"), "Bando 2024.pref");
+  EXPECT_EQ(catalogue::preferenceTableOf("/cartella/ALFA.GRA"), "/cartella/ALFA.pref");
+  TempFolder folder;
+  folder.write("Bando 2024.gra", {});
+  folder.write("Bando 2024.pref", "a\t0\tmedaglia\n");
+  folder.write("Altro.gra", {});
+  folder.write("Altro.pref", "a\t0\tmedaglia\n");
+  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
+  EXPECT_FALSE(QFile::exists(folder.file("Bando 2024.pref")));
+  EXPECT_TRUE(QFile::exists(folder.file("Altro.pref")));
+  // A competition without a table of its own is deleted as before.
+  folder.write("Senza.gra", {});
+  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Senza.gra"));
+}

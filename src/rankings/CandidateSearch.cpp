@@ -43,16 +43,27 @@ Result searchArchive(const QString &archivePath, const Criteria &criteria) {
   Result result;
   result.inUse = criteriaInUse(criteria);
   const Criteria low = lowered(criteria);
+  QStringList lines;
+  std::vector<int> cards;
   try {
     const ArchiveFile archive = ArchiveFile::openForUse(archivePath, ArchiveFile::Access::Read);
-    archive.readAll([&](int, RecordView record) {
-      if (matchedLowered(low, record) >= result.inUse)
-        result.lines.push_back(ranking::alphabeticalLine(record));
+    archive.readAll([&](int index, RecordView record) {
+      if (matchedLowered(low, record) >= result.inUse) {
+        lines.push_back(ranking::alphabeticalLine(record));
+        cards.push_back(index + 1);
+      }
     });
   } catch (const std::exception &e) {
     result.error = QString::fromLocal8Bit(e.what());
   }
-  sortLines(result.lines);
+  // Equal lines stay in file order.
+  const std::vector<qsizetype> order = sortedOrder(lines);
+  result.lines.reserve(lines.size());
+  result.cards.reserve(cards.size());
+  for (const qsizetype i : order) {
+    result.lines.push_back(std::move(lines[i]));
+    result.cards.push_back(cards[i]);
+  }
   return result;
 }
 
@@ -67,6 +78,19 @@ std::optional<FoundCard> findRecordOfResultLine(const QString &archivePath, cons
   if (lastMatch < 0)
     return std::nullopt;
   return FoundCard{lastMatch + 1, cardFromRecord(archive.readAt(lastMatch).view())};
+}
+
+std::optional<FoundCard> findResultCard(const QString &archivePath, int cardNumber,
+                                        const QString &line) {
+  {
+    const ArchiveFile archive = ArchiveFile::openForUse(archivePath, ArchiveFile::Access::Read);
+    if (cardNumber >= 1 && cardNumber <= archive.count()) {
+      const CandidateRecord record = archive.readAt(cardNumber - 1);
+      if (text::trim(ranking::alphabeticalLine(record.view())) == text::trim(line))
+        return FoundCard{cardNumber, cardFromRecord(record.view())};
+    }
+  }
+  return findRecordOfResultLine(archivePath, line);
 }
 
 } // namespace search

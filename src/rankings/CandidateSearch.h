@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 // The candidate search: up to nine criteria, each a text looked for in one
 // field of every record.
@@ -33,6 +34,7 @@ int criteriaMatched(const Criteria &criteria, const RecordView &record);
 struct Result {
   int inUse = 0;                // N
   QStringList lines;            // the listed records' result lines, sorted
+  std::vector<int> cards;       // the card number of each line
   std::optional<QString> error; // set when the archive could not be read to the end
 };
 
@@ -43,5 +45,12 @@ Result searchArchive(const QString &archivePath, const Criteria &criteria);
 // The record whose result line equals line (both trimmed, exact text); the
 // last one in file order when several do. Raises ArchiveError.
 std::optional<FoundCard> findRecordOfResultLine(const QString &archivePath, const QString &line);
+
+// The card a result line was listed for: card cardNumber while its line is
+// still that line, so that of two candidates whose lines read the same the
+// one clicked opens; when the archive has changed since, the record
+// findRecordOfResultLine finds. Raises ArchiveError.
+std::optional<FoundCard> findResultCard(const QString &archivePath, int cardNumber,
+                                        const QString &line);
 
 } // namespace search

@@ -234,7 +234,7 @@ void TfrmCercaCandidati::cmdTrovaClick() {
     HourGlass wait;
     result = search::searchArchive(text::trim(lblFile->text()), criteria);
   }
-  lstRecords->setLines(std::move(result.lines));
+  lstRecords->setLines(std::move(result.lines), std::move(result.cards));
   if (result.error) {
     dialogs().message(kArchiveAccessMessage);
     return;
@@ -282,8 +282,8 @@ void TfrmCercaCandidati::lstRecordsDblClick() {
     // all the same.
     try {
       HourGlass wait;
-      const auto found =
-          search::findRecordOfResultLine(text::trim(lblFile->text()), lstRecords->line(row));
+      const auto found = search::findResultCard(text::trim(lblFile->text()),
+                                                lstRecords->number(row), lstRecords->line(row));
       if (found)
         emit cardChosen(found->cardNumber, found->card);
     } catch (const std::exception &) {

@@ -109,7 +109,9 @@ TEST_F(ExportWindow, LabelsAndPicturesExportTheGrid) {
   QTest::mouseClick(window().imgWord, Qt::LeftButton);
   ASSERT_FALSE(recording.calls.empty());
   EXPECT_EQ(recording.lines().first(), "CreateObject(\"Word.Application\")");
-  EXPECT_EQ(recording.lines().size(), 8 + 4 * 26 * 3 + 1);
+  // The table, its layout for paper (page, font, padding, heading row and
+  // 26 column widths), 4 rows of 26 cells, the release.
+  EXPECT_EQ(recording.lines().size(), 8 + 6 + 4 + 2 + 2 + 26 * 2 + 4 * 26 * 3 + 1);
   EXPECT_TRUE(dialogs.shown.empty());
 
   // A press outside the label that ends on it does nothing.

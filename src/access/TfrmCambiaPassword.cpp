@@ -3,8 +3,6 @@
 #include "access/AccessMessages.h"
 #include "access/PasswordBox.h"
 #include "access/PasswordStore.h"
-#include "access/TfrmPassword.h"
-#include "app/AppWindows.h"
 #include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
@@ -115,12 +113,5 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {
   event->accept();
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     box->clear();
-  TfrmPassword *login = appWindows().frmPassword;
-  if (!login) // the windows are being taken down
-    return;
-  login->txtPassword->clear();
-  login->lblMemory->clear();
-  login->show();
-  login->activateWindow();
-  login->txtPassword->setFocus();
+  emit closed();
 }

@@ -26,6 +26,10 @@ public:
   void txtPasswordChange();
   void cmdOKClick();
 
+signals:
+  // Closing, whatever happened, brings back the login window.
+  void closed();
+
 protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;

@@ -3,9 +3,6 @@
 #include "access/AccessMessages.h"
 #include "access/PasswordBox.h"
 #include "access/PasswordStore.h"
-#include "access/TfrmCambiaPassword.h"
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
 #include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
@@ -96,13 +93,21 @@ void TfrmPassword::cmdOKClick() {
     return;
   }
   txtPassword->clear();
-  appWindows().frmAvvio->showWorking();
+  emit loggedIn();
   hide();
 }
 
 void TfrmPassword::btnCambiaPasswordClick() {
-  appWindows().frmCambiaPassword->show();
+  emit changePasswordRequested();
   hide();
+}
+
+void TfrmPassword::showAgain() {
+  txtPassword->clear();
+  lblMemory->clear();
+  show();
+  activateWindow();
+  txtPassword->setFocus();
 }
 
 void TfrmPassword::cmdEsciClick() { close(); }

@@ -28,6 +28,14 @@ public:
   void btnCambiaPasswordClick();
   void cmdEsciClick();
 
+  // Shows the window again with an empty box that has the focus.
+  void showAgain();
+
+signals:
+  // The window hides itself after each.
+  void loggedIn();
+  void changePasswordRequested();
+
 protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "app/TfrmHelpForm.h"
 
+#include "app/HelpTopics.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
@@ -112,6 +113,11 @@ void TfrmHelpForm::showTopic(const QString &title, const QString &text) {
   setTopic(title, text);
   cmdOK->setFocus();
   exec();
+}
+
+void TfrmHelpForm::showTopic(HelpTopicId topic) {
+  const HelpTopic &t = helpTopic(topic);
+  showTopic(t.title, t.text());
 }
 
 void TfrmHelpForm::openGuide() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Help.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -26,6 +28,8 @@ public:
   void setTopic(const QString &title, const QString &text);
   // setTopic, then shows the window modally.
   void showTopic(const QString &title, const QString &text);
+  // The same for one of the program's help topics.
+  void showTopic(HelpTopicId topic);
   // Opens "Guida.pdf" of the program folder with the desktop's viewer.
   void openGuide();
 

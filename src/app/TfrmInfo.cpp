@@ -1,6 +1,7 @@
 #include "app/TfrmInfo.h"
 
 #include "app/Maker.h"
+#include "checks/Places.h"
 #include "common/ClickAction.h"
 #include "common/DialogWindow.h"
 #include "common/Dialogs.h"
@@ -30,7 +31,7 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                  Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setModal(true);
-  setFixedSize(420, 300);
+  setFixedSize(420, 350);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -84,9 +85,20 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
   connect(imgWeb, &PictureButton::clicked, this, [this] { lblWebClick(); });
   onClick(lblWeb, [this] { lblWebClick(); });
 
+  lblDati = text("lblDati",
+                 QStringLiteral("Tabella dei luoghi di nascita: dati ISTAT (CC BY 3.0), Agenzia "
+                                "delle Entrate e Ministero dell'Interno (CC BY 4.0), dal pacchetto "
+                                "@marketto/belfiore-connector-embedded di Marco Ricupero (MIT)."),
+                 QRect(24, 262, 376, 40), 7, false);
+  lblDati->setWordWrap(true);
+  cmdLicenze = new QPushButton(QStringLiteral("Licenze dei dati..."), this);
+  cmdLicenze->setObjectName(QStringLiteral("cmdLicenze"));
+  cmdLicenze->setGeometry(24, 308, 150, 28);
+  connect(cmdLicenze, &QPushButton::clicked, this, [this] { cmdLicenzeClick(); });
+
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(316, 256, 84, 28);
+  cmdOK->setGeometry(316, 308, 84, 28);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -119,6 +131,10 @@ void TfrmInfo::lblEmailClick() {
 }
 
 void TfrmInfo::lblWebClick() { openMakerWebSite(); }
+
+void TfrmInfo::cmdLicenzeClick() {
+  dialogs().plain(QStringLiteral("Fonti e licenze dei dati"), checks::placeTableNotice());
+}
 
 void TfrmInfo::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);

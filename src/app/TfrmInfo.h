@@ -6,7 +6,8 @@
 
 class PictureButton;
 
-// The about window: who makes the program, and two links to reach them.
+// The about window: who makes the program, two links to reach them, and the
+// credits of the open data it carries.
 class TfrmInfo : public QDialog {
   Q_OBJECT
 public:
@@ -20,10 +21,13 @@ public:
   QLabel *lblEmail;
   PictureButton *imgWeb;
   QLabel *lblWeb;
+  QLabel *lblDati;         // credits of the data the program carries
+  QPushButton *cmdLicenze; // shows their sources and licences in full
   QPushButton *cmdOK;
 
   void lblEmailClick();
   void lblWebClick();
+  void cmdLicenzeClick();
 
 protected:
   void showEvent(QShowEvent *event) override;

@@ -2,6 +2,7 @@
 // drop-down lists, the keyboard rules and the colours of the focused field.
 #include "candidates/ChoiceLists.h"
 #include "candidates/TfrmCandidati.h"
+#include "checks/CodeMark.h"
 #include "common/FieldBehaviour.h"
 #include "common/PictureButton.h"
 #include "common/Text.h"
@@ -170,6 +171,10 @@ void TfrmCandidati::buildPersonalData() {
       new PictureButton(QStringLiteral("btnCodFisc"), QStringLiteral(":/pictures/card_codfisc.svg"),
                         QSize(34, 24), {}, p);
   btnCodFisc->move(542, 55);
+  // Above the right end of the code, in the row of its label.
+  imgEsitoCodFisc = new CodeMark(p);
+  imgEsitoCodFisc->setObjectName(QStringLiteral("imgEsitoCodFisc"));
+  imgEsitoCodFisc->move(520, 37);
 
   txtLuogoNasc = edit("txtLuogoNasc", QStringLiteral("Luogo di nascita:"), 50,
                       QRect(56, 108, 250, 22), notice, p);
@@ -271,4 +276,20 @@ void TfrmCandidati::buildPersonalData() {
     txtCodFisc->setText(capitals);
     txtCodFisc->setCursorPosition(caret);
   });
+
+  // The mark follows every field the code speaks for, as it is typed or
+  // loaded.
+  for (QLineEdit *field : {txtCandidato, txtCodFisc, txtLuogoNasc, txtDataNasc})
+    connect(field, &QLineEdit::textChanged, this, [this] { updateCodFiscMark(); });
+  connect(txtSesso, &QComboBox::editTextChanged, this, [this] { updateCodFiscMark(); });
+}
+
+void TfrmCandidati::updateCodFiscMark() {
+  imgEsitoCodFisc->showCheck(checks::checkCardCode(
+      checks::CardIdentity{txtCandidato->text(), txtCodFisc->text(), txtLuogoNasc->text(),
+                           txtDataNasc->text(), txtSesso->currentText()}));
+  setHint(imgEsitoCodFisc, imgEsitoCodFisc->hint());
+  if (panInfo && imgEsitoCodFisc->underMouse())
+    panInfo->setText(imgEsitoCodFisc->hint());
+  txtCodFisc->setAccessibleDescription(imgEsitoCodFisc->hint().mid(1));
 }

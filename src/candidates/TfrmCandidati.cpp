@@ -1,18 +1,15 @@
 #include "candidates/TfrmCandidati.h"
 
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
 #include "candidates/CandidateEmail.h"
 #include "candidates/TfrmCartellaGra.h"
 #include "common/Dialogs.h"
-#include "common/Help.h"
 #include "common/HourGlass.h"
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
 #include "common/ProgramFormats.h"
 #include "common/Text.h"
-#include "rankings/TfrmCercaCandidati.h"
+#include "export/ExportMessages.h"
 #include "storage/ArchiveFile.h"
 #include "storage/CandidateList.h"
 
@@ -84,12 +81,14 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   buildScoreSheet();
   buildFieldTable();
 
-  connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(HelpTopicId::Candidati); });
-  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
-          [] { showHelpTopic(HelpTopicId::Candidati); });
+  const auto help = [this] { emit helpRequested(HelpTopicId::Candidati); };
+  connect(cmdGuida, &PictureButton::clicked, this, help);
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, help);
   connect(cmdAssocia, &PictureButton::clicked, this,
           [this] { associateFolder(this, lblCartella, lblCartellaDesc); });
   connect(btnEmail, &PictureButton::clicked, this, [this] { sendEmail(txtEmail->text()); });
+  connect(btnCodFisc, &PictureButton::clicked, this,
+          [this] { emit codFiscCheckRequested(txtCodFisc->text()); });
 
   clearsHint(this);
   clearsHint(grpContainer);
@@ -170,7 +169,10 @@ void TfrmCandidati::buildTopRow() {
   connect(cmdNuovo, &PictureButton::clicked, this, [this] { cmdNuovoClick(); });
   connect(cmdSalva, &PictureButton::clicked, this, [this] { cmdSalvaClick(); });
   connect(cmdRicerca, &PictureButton::clicked, this,
-          [] { appWindows().frmCercaCandidati->openFromCard(); });
+          [this] { emit searchRequested(lblFile->text(), panConcorso->text()); });
+  connect(cmdWord, &PictureButton::clicked, this, [this] { cmdWordClick(); });
+  connect(cmdExcel, &PictureButton::clicked, this,
+          [this] { emit excelRequested(lblFile->text()); });
   connect(imgPrimo, &PictureButton::clicked, this, [this] { imgPrimoClick(); });
   connect(imgIndietro, &PictureButton::clicked, this, [this] { imgIndietroClick(); });
   connect(imgAvanti, &PictureButton::clicked, this, [this] { imgAvantiClick(); });
@@ -249,6 +251,12 @@ bool TfrmCandidati::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseMove && hintClearers_.contains(watched))
     panInfo->clear();
   return FullScreenWindow::eventFilter(watched, event);
+}
+
+void TfrmCandidati::open(const QString &archivePath, const QString &competitionName) {
+  lblFile->setText(archivePath);
+  panConcorso->setText(competitionName);
+  showWorking();
 }
 
 QString TfrmCandidati::archivePath() const { return text::trim(lblFile->text()); }
@@ -546,6 +554,15 @@ void TfrmCandidati::cmdPunteggioClick() {
   txtTitolo[0]->setFocus();
 }
 
+void TfrmCandidati::cmdWordClick() {
+  if (text::trim(txtCandidato->text()).isEmpty()) {
+    dialogs().warning(kCardExportNoNameCaption, kCardExportNoName);
+    txtCandidato->setFocus();
+    return;
+  }
+  emit wordRequested();
+}
+
 void TfrmCandidati::cmdEsciClick() { close(); }
 
 void TfrmCandidati::closeEvent(QCloseEvent *event) {
@@ -554,7 +571,7 @@ void TfrmCandidati::closeEvent(QCloseEvent *event) {
     return;
   }
   event->accept();
-  appWindows().frmAvvio->showWorking();
+  emit closedToStart();
   hide();
 }
 

@@ -2,6 +2,7 @@
 
 #include "candidates/ScoreSheet.h"
 #include "common/FullScreenWindow.h"
+#include "common/Help.h"
 #include "storage/CandidateRecord.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <array>
 
+class CodeMark;
 class LineListView;
 class PictureButton;
 
@@ -22,7 +24,10 @@ class TfrmCandidati : public FullScreenWindow {
 public:
   explicit TfrmCandidati(QWidget *parent = nullptr);
 
-  // Hidden state, set by the windows that open or serve this one.
+  // Shows the window on the archive of a competition.
+  void open(const QString &archivePath, const QString &competitionName);
+
+  // Hidden state, set when the window opens or by the windows that serve it.
   QLabel *lblFile;         // full path of the open archive
   QLabel *lblCartella;     // folder associated with the card
   QLabel *lblCartellaDesc; // description of that folder
@@ -69,6 +74,7 @@ public:
   QLineEdit *txtCandidato;
   QLineEdit *txtCodFisc;
   PictureButton *btnCodFisc;
+  CodeMark *imgEsitoCodFisc; // whether the code agrees with the card
   QLineEdit *txtLuogoNasc;
   QLineEdit *txtDataNasc;
   QComboBox *txtSesso;
@@ -134,6 +140,18 @@ public:
   void cmdPunteggioClick();
   void cmdCalcolaClick();
   void cmdEsciClick();
+  void cmdWordClick();
+
+signals:
+  void closedToStart();
+  // The buttons served by other windows: the search over the archive, the
+  // card to Word (only for a card with a name), the archive to the export
+  // window, the check of the codice fiscale field, the help.
+  void searchRequested(const QString &archivePath, const QString &competitionName);
+  void wordRequested();
+  void excelRequested(const QString &archivePath);
+  void codFiscCheckRequested(const QString &fieldText);
+  void helpRequested(HelpTopicId topic);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -164,6 +182,8 @@ private:
   enum class LeaveCard { Stay, Go, SavedAndGo };
   LeaveCard confirmLeavingCard();
   bool cardDiffersFromStored() const;
+  // Shows beside the codice fiscale whether it agrees with the card.
+  void updateCodFiscMark();
   QString archivePath() const;
   QString cardNumberText() const;
   // Applies the rules of a typed key to the points field of row (1-19);

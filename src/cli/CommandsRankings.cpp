@@ -86,7 +86,7 @@ const CliCommand rankingCommand("ranking", "ranking NOME --by score|name", [](Co
   const Request r = parse(c.args);
   if (!r.order || r.search || hasCriteria(r) || !r.pdf.isEmpty())
     throw UsageError("Il comando ranking vuole soltanto --by score oppure --by name.");
-  const ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+  const ranking::Loaded loaded = ranking::loadRanking(competitionArchive(r.name), *r.order);
   return printLines(c, loaded.lines, loaded.error);
 });
 
@@ -98,7 +98,7 @@ const CliCommand searchCommand(
       const Request r = parse(c.args);
       if (r.order || r.search || !r.pdf.isEmpty())
         throw UsageError("Il comando search accetta soltanto i criteri di ricerca.");
-      const search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+      const search::Result result = search::searchArchive(competitionArchive(r.name), r.criteria);
       return printLines(c, result.lines, result.error);
     });
 
@@ -110,14 +110,15 @@ const CliCommand printCommand(
       if (r.order.has_value() == r.search || (r.order && hasCriteria(r)))
         throw UsageError("Indicare --by score, --by name oppure --search con i criteri.");
 
+      const QString path = competitionArchive(r.name);
       PrintedList list;
       std::optional<QString> error;
       if (r.search) {
-        search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+        search::Result result = search::searchArchive(path, r.criteria);
         list = {QStringLiteral("Candidati ") + r.name, kHeadingA, std::move(result.lines)};
         error = result.error;
       } else {
-        ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+        ranking::Loaded loaded = ranking::loadRanking(path, *r.order);
         list = {QStringLiteral("Graduatoria ") + r.name,
                 *r.order == ranking::Order::ByName ? kHeadingA : kHeadingB,
                 std::move(loaded.lines)};

@@ -1,11 +1,8 @@
 #include "export/TfrmEsportaGra.h"
 
-#include "app/AppWindows.h"
-#include "candidates/TfrmCandidati.h"
 #include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/ErrorReport.h"
-#include "common/Help.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
 #include "common/Text.h"
@@ -217,11 +214,14 @@ void TfrmEsportaGra::showEvent(QShowEvent *event) {
   }
 }
 
+void TfrmEsportaGra::openArchive(const QString &archivePath) {
+  setArchivePath(archivePath);
+  exec();
+}
+
 void TfrmEsportaGra::FormShow() {
-  TfrmCandidati *card = appWindows().frmCandidati;
-  const QString path = card ? text::trim(card->lblFile->text()) : QString();
   HourGlass hourglass;
-  if (model_->fill(path) == GridFill::Filled)
+  if (model_->fill(text::trim(archivePath_)) == GridFill::Filled)
     setColumnWidths();
   if (model_->rowCount() > 0)
     grdRecords->setCurrentIndex(model_->index(0, 0));
@@ -258,6 +258,6 @@ void TfrmEsportaGra::imgExcelClick() {
   });
 }
 
-void TfrmEsportaGra::imgGuidaClick() { showHelpTopic(HelpTopicId::EsportaGra); }
+void TfrmEsportaGra::imgGuidaClick() { emit helpRequested(HelpTopicId::EsportaGra); }
 
 void TfrmEsportaGra::imgEsciClick() { close(); }

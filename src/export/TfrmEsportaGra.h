@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Help.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +12,7 @@ class PictureButton;
 
 // The archive export: every candidate of the archive open in the card
 // window as one row of a read-only grid, handed to a spreadsheet or a word
-// processor. Shown modally by the card window.
+// processor. Shown modally by the card window's Excel button.
 class TfrmEsportaGra : public QDialog {
   Q_OBJECT
 public:
@@ -31,11 +33,19 @@ public:
 
   ExportGridModel *gridModel() const { return model_; }
 
+  // The archive the grid is filled from at every showing.
+  void setArchivePath(const QString &archivePath) { archivePath_ = archivePath; }
+  // setArchivePath, then shows the window modally.
+  void openArchive(const QString &archivePath);
+
   void FormShow();
   void imgWordClick();
   void imgExcelClick();
   void imgGuidaClick();
   void imgEsciClick();
+
+signals:
+  void helpRequested(HelpTopicId topic);
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -54,6 +64,7 @@ private:
   void setColumnWidths();
 
   ExportGridModel *model_;
+  QString archivePath_;
   QList<ImageButton> buttons_;
   QLabel *pressedLabel_ = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "rankings/TfrmCercaCandidati.h"
 
-#include "app/AppWindows.h"
-#include "candidates/TfrmCandidati.h"
 #include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
@@ -61,6 +59,9 @@ TfrmCercaCandidati::TfrmCercaCandidati(QWidget *parent)
   lblFile = new QLabel(this);
   lblFile->setObjectName(QStringLiteral("lblFile"));
   lblFile->setVisible(false);
+  lblConcorso = new QLabel(this);
+  lblConcorso->setObjectName(QStringLiteral("lblConcorso"));
+  lblConcorso->setVisible(false);
   lblMemory = new QLabel(this);
   lblMemory->setObjectName(QStringLiteral("lblMemory"));
   lblMemory->setVisible(false);
@@ -211,8 +212,9 @@ void TfrmCercaCandidati::buildResultPage() {
   paint(lblInfo03, QPalette::WindowText, QColor(128, 0, 0));
 }
 
-void TfrmCercaCandidati::openFromCard() {
-  lblFile->setText(appWindows().frmCandidati->lblFile->text());
+void TfrmCercaCandidati::openFromCard(const QString &archivePath, const QString &competitionName) {
+  lblFile->setText(archivePath);
+  lblConcorso->setText(competitionName);
   lblMemory->setText(kOpenedByCard);
   exec();
 }
@@ -274,7 +276,7 @@ void TfrmCercaCandidati::showCriteriaPage() {
 }
 
 void TfrmCercaCandidati::cmdStampaClick() {
-  const QString competition = text::trim(appWindows().frmCandidati->panConcorso->text());
+  const QString competition = text::trim(lblConcorso->text());
   requestPrint(this, {QStringLiteral("Candidati ") + competition, kHeadingA, lstRecords->lines()},
                kPrintListQuestion);
 }
@@ -295,7 +297,7 @@ void TfrmCercaCandidati::lstRecordsDblClick() {
       const auto found =
           search::findRecordOfResultLine(text::trim(lblFile->text()), lstRecords->line(row));
       if (found)
-        appWindows().frmCandidati->showStoredCard(found->cardNumber, found->card);
+        emit cardChosen(found->cardNumber, found->card);
     } catch (const std::exception &) {
     }
   }

@@ -19,12 +19,13 @@ class TfrmCercaCandidati : public QDialog {
 public:
   explicit TfrmCercaCandidati(QWidget *parent = nullptr);
 
-  // What the card window's search button does: hands over the archive of
-  // the card window and shows this window modally.
-  void openFromCard();
+  // What the card window's search button does: takes the archive and the
+  // competition name of the card window and shows this window modally.
+  void openFromCard(const QString &archivePath, const QString &competitionName);
 
   // Hidden state.
   QLabel *lblFile;
+  QLabel *lblConcorso; // competition name, for the printed list
   QLabel *lblMemory;
   QLabel *lblConta;
 
@@ -76,6 +77,10 @@ public:
   static QImage loadPicture(const QString &resource);
 
   void done(int result) override;
+
+signals:
+  // A double click on a result of a search opened from the card window.
+  void cardChosen(int cardNumber, const FieldMap &card);
 
 protected:
   void showEvent(QShowEvent *event) override;

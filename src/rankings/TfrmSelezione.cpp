@@ -1,17 +1,11 @@
 #include "rankings/TfrmSelezione.h"
 
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
-#include "common/Help.h"
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowParts.h"
-#include "rankings/RankingWindow.h"
-#include "rankings/TfrmGraduatoria_ABC.h"
-#include "rankings/TfrmGraduatoria_WIN.h"
 #include "storage/Catalogue.h"
 #include "storage/CatalogueMessages.h"
 
@@ -134,27 +128,20 @@ void TfrmSelezione::btnAnnullaClick() {
   close();
 }
 
-void TfrmSelezione::imgGuidaClick() { showHelpTopic(HelpTopicId::Selezione); }
+void TfrmSelezione::imgGuidaClick() { emit helpRequested(HelpTopicId::Selezione); }
 
 void TfrmSelezione::closeEvent(QCloseEvent *event) {
   event->accept();
-  AppWindows &w = appWindows();
   const QString target = lblMemory->text();
   const int row = lstClassi->selectedRow();
-  RankingWindow *ranking = nullptr;
+  const QString fileName = row >= 0 ? lstClassi->line(row) : QString();
+  const QString path = programFolder() + fileName;
+  const QString name = catalogue::competitionName(fileName);
   if (row >= 0 && target == kToAbc)
-    ranking = w.frmGraduatoria_ABC;
+    emit rankingByNameChosen(path, name);
   else if (row >= 0 && target == kToWin)
-    ranking = w.frmGraduatoria_WIN;
-
-  if (ranking) {
-    const QString fileName = lstClassi->line(row);
-    ranking->lblFile->setText(programFolder() + fileName);
-    // The competition name is the file name less its last four characters.
-    ranking->panConcorso->setText(QStringLiteral("Graduatoria ") + fileName.chopped(4));
-    ranking->showWorking();
-  } else {
-    w.frmAvvio->showWorking();
-  }
+    emit rankingByScoreChosen(path, name);
+  else
+    emit closedToStart();
   hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FullScreenWindow.h"
+#include "common/Help.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,13 @@ public:
   void lstClassiDblClick();
   void btnAnnullaClick();
   void imgGuidaClick();
+
+signals:
+  // Closing opens the chosen ranking, or goes back to the start screen.
+  void rankingByScoreChosen(const QString &archivePath, const QString &competitionName);
+  void rankingByNameChosen(const QString &archivePath, const QString &competitionName);
+  void closedToStart();
+  void helpRequested(HelpTopicId topic);
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -6,6 +6,8 @@
 #include <functional>
 #include <stdexcept>
 
+class MappedFile;
+
 // Raised by every archive operation that cannot read or write what it must.
 class ArchiveError : public std::runtime_error {
 public:
@@ -44,13 +46,19 @@ public:
   // Writes the record after the last whole one and returns its card number.
   // A write that fails leaves the record count as it was.
   int append(const CandidateRecord &record);
-  // Every whole record in file order, read in large blocks.
+  // Every whole record in file order. The file is mapped, so that a visit
+  // touches only the fields it reads; where it cannot be, it is read in
+  // large blocks. A file that another program cuts during the visits is a
+  // failed read.
   void readAll(const std::function<void(int index, RecordView record)> &visit) const;
   void close();
 
 private:
   ArchiveFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   void writeRecordAt(int index, const char *bytes);
+  void readMapped(const MappedFile &mapped, int total,
+                  const std::function<void(int, RecordView)> &visit) const;
+  void readBlocks(int total, const std::function<void(int, RecordView)> &visit) const;
 
   int fd_;
   QString path_;

@@ -22,8 +22,17 @@ public:
   virtual int stat(int fd, struct stat *st);
   virtual int statPath(const char *path, struct stat *st);
   virtual int lock(int fd, int operation);
+  virtual int setMode(int fd, mode_t mode);
+  virtual int setGroup(int fd, gid_t group);
   virtual int remove(const char *path);
   virtual int rename(const char *from, const char *to);
+  // Maps length bytes of the file from its start, read-only; MAP_FAILED
+  // when the system refuses (a file system that cannot map, no address
+  // space left), and the caller then reads the file instead.
+  virtual void *map(int fd, size_t length);
+  virtual int unmap(void *address, size_t length);
+  // Tells the system how a mapped range will be used; only a hint.
+  virtual int advise(void *address, size_t length, int advice);
 };
 
 FileIo &fileIo();

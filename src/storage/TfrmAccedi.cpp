@@ -1,12 +1,8 @@
 #include "storage/TfrmAccedi.h"
 
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
-#include "candidates/TfrmCandidati.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 #include "common/FindNext.h"
-#include "common/Help.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
 #include "common/WindowParts.h"
@@ -180,18 +176,15 @@ void TfrmAccedi::btnAnnullaClick() {
   close();
 }
 
-void TfrmAccedi::imgGuidaClick() { showHelpTopic(HelpTopicId::Accedi); }
+void TfrmAccedi::imgGuidaClick() { emit helpRequested(HelpTopicId::Accedi); }
 
 void TfrmAccedi::closeEvent(QCloseEvent *event) {
   event->accept();
-  AppWindows &w = appWindows();
   if (lblMemory->text() == QLatin1String("archivio") && lstClassi->currentItem()) {
     const QString fileName = lstClassi->currentItem()->text();
-    w.frmCandidati->lblFile->setText(programFolder() + fileName);
-    w.frmCandidati->panConcorso->setText(catalogue::competitionName(fileName));
-    w.frmCandidati->showWorking();
+    emit archiveChosen(programFolder() + fileName, catalogue::competitionName(fileName));
   } else {
-    w.frmAvvio->showWorking();
+    emit closedToStart();
   }
   hide();
 }

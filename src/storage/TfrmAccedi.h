@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FullScreenWindow.h"
+#include "common/Help.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +37,12 @@ public:
   void btnCancellaClick();
   void btnAnnullaClick();
   void imgGuidaClick();
+
+signals:
+  // Closing opens the chosen archive, or goes back to the start screen.
+  void archiveChosen(const QString &archivePath, const QString &competitionName);
+  void closedToStart();
+  void helpRequested(HelpTopicId topic);
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -8,6 +8,7 @@
 #include "access/TfrmPassword.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
+#include "app/WindowWiring.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +58,7 @@ protected:
     windows.frmPassword = new TfrmPassword;
     windows.frmAvvio = new TfrmAvvio;
     windows.frmCambiaPassword = new TfrmCambiaPassword;
+    connectWindows(windows);
     login = windows.frmPassword;
     cambia = windows.frmCambiaPassword;
     login->show();

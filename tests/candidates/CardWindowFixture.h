@@ -5,6 +5,7 @@
 #include "TestDialogs.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
+#include "app/WindowWiring.h"
 #include "candidates/TfrmCandidati.h"
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
@@ -54,6 +55,7 @@ protected:
   CardWindow() {
     windows.frmAvvio = new TfrmAvvio;
     windows.frmCandidati = w = new TfrmCandidati;
+    connectWindows(windows);
   }
   ~CardWindow() override {
     delete windows.frmCandidati;

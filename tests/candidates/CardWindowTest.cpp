@@ -2,6 +2,9 @@
 #include "FaultyFileIo.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
+#include "app/WindowWiring.h"
+#include "candidates/TfrmCandidati.h"
+#include "checks/CodeMark.h"
 #include "common/LineListView.h"
 #include "storage/ArchiveFile.h"
 
@@ -542,4 +545,65 @@ TEST_F(CardWindow, EverydayCommandsHaveKeys) {
   QTest::keyClick(w->txtCandidato, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(w->lblPosizione->text(), "3");
   EXPECT_EQ(archive().size(), 3 * 6019);
+}
+
+TEST_F(CardWindow, TheMarkBesideTheCodeFollowsTheCardAndNeverStopsSave) {
+  open(recordOf("BIANCHI ANNA", "3"));
+  CodeMark *mark = w->imgEsitoCodFisc;
+  const auto shows = [&](CodeMark::State state, const QString &hint) {
+    EXPECT_EQ(mark->state(), state);
+    EXPECT_EQ(mark->isVisible(), state != CodeMark::State::Nothing);
+    EXPECT_EQ(mark->hint(), hint);
+  };
+  const QString agrees = " Il codice fiscale corrisponde ai dati della scheda.";
+  shows(CodeMark::State::Nothing, "");
+
+  QTest::keyClicks(w->txtCandidato, "ROSSI MARIO");
+  QTest::keyClicks(w->txtCodFisc, "rssmra85t10a56");
+  shows(CodeMark::State::Disagrees, " Il codice fiscale è errato o incompleto.");
+  QTest::keyClicks(w->txtCodFisc, "2s");
+  shows(CodeMark::State::Agrees, agrees);
+
+  QTest::keyClicks(w->txtLuogoNasc, "San Giuliano Terme (PI)");
+  QTest::keyClicks(w->txtDataNasc, "11/12/1985");
+  shows(CodeMark::State::Disagrees,
+        " Il codice fiscale non corrisponde alla scheda: data di nascita.");
+  // Typed over, character by character: the mark follows each key.
+  for (int i = 0; i < 9; ++i)
+    QTest::keyClick(w->txtDataNasc, Qt::Key_Backspace);
+  QTest::keyClicks(w->txtDataNasc, "0/12/198");
+  shows(CodeMark::State::Disagrees,
+        " Il codice fiscale non corrisponde alla scheda: data di nascita.");
+  QTest::keyClicks(w->txtDataNasc, "5");
+  EXPECT_EQ(w->txtDataNasc->text(), "10/12/1985");
+  shows(CodeMark::State::Agrees, agrees);
+  QTest::keyClicks(w->txtSesso, "f");
+  const QString wrongSex = " Il codice fiscale non corrisponde alla scheda: sesso.";
+  shows(CodeMark::State::Disagrees, wrongSex);
+  EXPECT_EQ(w->txtCodFisc->accessibleDescription(), wrongSex.mid(1));
+
+  // The hint reaches the status strip.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(mark, &enter);
+  EXPECT_EQ(w->panInfo->text(), wrongSex);
+
+  // A disagreeing code is saved like any other.
+  click(w->cmdSalva);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "La scheda corrente è stata inserita in archivio.");
+  const QByteArray saved = archive().mid(6019);
+  EXPECT_EQ(storedAt(saved, 51), "RSSMRA85T10A562S");
+  EXPECT_EQ(storedAt(saved, 150), "F");
+
+  // A new card clears it; loading the stored card shows it again.
+  click(w->cmdNuovo);
+  shows(CodeMark::State::Nothing, "");
+  click(w->imgUltimo);
+  shows(CodeMark::State::Disagrees, wrongSex);
+  w->txtSesso->setEditText("M");
+  shows(CodeMark::State::Agrees, agrees);
+
+  // A provisional numeric code says nothing of the person.
+  w->txtCodFisc->setText("12345671205");
+  shows(CodeMark::State::Nothing, "");
 }

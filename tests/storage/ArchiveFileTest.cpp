@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -183,4 +188,88 @@ TEST(ArchiveFile, AReadOnlyArchiveCanStillBeRead) {
   EXPECT_EQ(a.count(), 2);
   EXPECT_THROW(ArchiveFile::openForUse(folder.file("A.gra"), ArchiveFile::Access::Write),
                ArchiveError);
+}
+
+namespace {
+
+// A system that will not map files: reading falls back to blocks.
+class NoMappingIo : public FileIo {
+public:
+  NoMappingIo() { setFileIo(this); }
+  ~NoMappingIo() override { setFileIo(nullptr); }
+  void *map(int, size_t) override {
+    errno = ENODEV;
+    return MAP_FAILED;
+  }
+};
+
+struct Visit {
+  int index;
+  QByteArray bytes;
+  bool operator==(const Visit &) const = default;
+};
+
+std::vector<Visit> visitsOf(const QString &path) {
+  std::vector<Visit> visits;
+  const ArchiveFile a = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
+  a.readAll([&](int index, RecordView r) { visits.push_back({index, QByteArray(r.data(), 6019)}); });
+  return visits;
+}
+
+} // namespace
+
+TEST(ArchiveFile, MappedOrReadInBlocksTheVisitsAreTheSame) {
+  TempFolder folder;
+  for (const int records : {0, 1, 511, 512, 1300}) {
+    SCOPED_TRACE(records);
+    folder.write("A.gra", archiveOf(records) + QByteArray(records % 2 ? 100 : 0, 'z'));
+    const std::vector<Visit> mapped = visitsOf(folder.file("A.gra"));
+    ASSERT_EQ(mapped.size(), static_cast<size_t>(records));
+    NoMappingIo noMapping;
+    EXPECT_TRUE(visitsOf(folder.file("A.gra")) == mapped);
+  }
+}
+
+TEST(ArchiveFile, AnArchiveCutByAnotherProgramDuringAReadIsAFailedReadNotACrash) {
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(5));
+  const QString path = folder.file("A.gra");
+  std::vector<int> visited;
+  QStringList names;
+  {
+    const ArchiveFile a = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
+    EXPECT_THROW(a.readAll([&](int index, RecordView r) {
+      visited.push_back(index);
+      names << r.field(Candidato);
+      // A program that ignores the lock empties the file in the middle of it.
+      if (index == 1) {
+        EXPECT_TRUE(QFile::resize(path, 0));
+      }
+    }),
+                 ArchiveError);
+  }
+  // The record being read when the pages went missing is the last one seen.
+  ASSERT_EQ(visited, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(names.mid(0, 2), (QStringList{"CAND 1", "CAND 2"}));
+  // The program goes on: the archive, now empty, reads as such.
+  EXPECT_TRUE(visitsOf(path).empty());
+  folder.write("A.gra", archiveOf(3));
+  EXPECT_EQ(visitsOf(path).size(), 3u);
+}
+
+TEST(ArchiveFileDeathTest, ABusErrorOutsideTheArchivesStillStopsTheProgram) {
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(2));
+  // Reading an archive installs the handler; a mapping of our own is not its.
+  EXPECT_EQ(visitsOf(folder.file("A.gra")).size(), 2u);
+  EXPECT_EXIT(
+      {
+        const int fd = ::open(QFile::encodeName(folder.file("A.gra")).constData(), O_RDWR);
+        auto *bytes = static_cast<volatile char *>(
+            ::mmap(nullptr, 2 * 6019, PROT_READ, MAP_SHARED, fd, 0));
+        ::ftruncate(fd, 0);
+        (void)bytes[6019];
+        std::_Exit(0);
+      },
+      testing::KilledBySignal(SIGBUS), "");
 }

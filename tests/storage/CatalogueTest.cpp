@@ -29,6 +29,8 @@ TEST(Catalogue, NamesAreCheckedCleanedAndUsedInAnyCase) {
   EXPECT_EQ(catalogue::checkName(".nascosto"), catalogue::NameProblem::Unusable);
   EXPECT_EQ(catalogue::checkName("a\tb"), catalogue::NameProblem::Unusable);
   EXPECT_EQ(catalogue::checkName("Bando 2024"), catalogue::NameProblem::None);
+  EXPECT_EQ(catalogue::checkName(QString(250, u'x')), catalogue::NameProblem::None);
+  EXPECT_EQ(catalogue::checkName(QString(251, u'x')), catalogue::NameProblem::TooLong);
 
   TempFolder folder;
   catalogue::createArchive(folder.path(), "Bando 2024");

@@ -451,7 +451,7 @@ int main(int argc, char **argv) {
         click(child(search, "cmdTrova"));
       });
   camera.shootModal("esporta", [&] { click(child(card, "cmdExcel")); });
-  camera.shootModal("guida", [] { showHelpTopic(HelpTopicId::Candidati); });
+  camera.shootModal("guida", [&] { w.frmHelpForm->showTopic(HelpTopicId::Candidati); });
   card->hide();
 
   auto *choice = w.frmSelezione;

@@ -32,6 +32,7 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Dialog) {
 
   txtPassword = makePasswordBox(QStringLiteral("txtPassword"), this);
   txtPassword->setGeometry(16, 118, 388, 26);
+  txtPassword->setAccessibleName(QStringLiteral("Password"));
 
   btnCambiaPassword = new QPushButton(QStringLiteral("Cambia password"), this);
   btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));

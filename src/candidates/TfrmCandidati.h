@@ -163,6 +163,7 @@ private:
   void buildPersonalData();
   void buildScoreSheet();
   void buildFieldTable();
+  void setTabChain();
 
   void clearCard();
   static FieldMap clearedCard();

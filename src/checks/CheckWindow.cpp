@@ -2,6 +2,7 @@
 
 #include "common/DialogWindow.h"
 #include "common/FieldBehaviour.h"
+#include "common/Text.h"
 
 #include <QShowEvent>
 #include <QSvgWidget>
@@ -65,6 +66,7 @@ CheckWindow::CheckWindow(const QString &objectName, const QString &caption, QSiz
 
   txtCodice = new QLineEdit(shpCornice);
   txtCodice->setObjectName(QStringLiteral("txtCodice"));
+  txtCodice->setAccessibleName(text::trim(caption));
   QFont courier(QStringLiteral("Courier New"));
   courier.setStyleHint(QFont::Monospace);
   courier.setPixelSize(24);

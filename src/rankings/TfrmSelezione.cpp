@@ -49,7 +49,13 @@ TfrmSelezione::TfrmSelezione(QWidget *parent)
   lstClassi->setGeometry(24, 232, 800, 384);
   lstClassi->setLook(QStringLiteral("Verdana"), 13, false, Qt::white, Qt::black, 16);
   lstClassi->setScrollWidth(780);
+  lstClassi->setAccessibleName(QStringLiteral("Elenco dei concorsi"));
   connect(lstClassi, &LineListView::doubleClickedList, this, [this] { lstClassiDblClick(); });
+  // Enter opens, as a double click; the line with the focus frame counts as chosen.
+  onEnter(lstClassi, [this] {
+    lstClassi->selectCurrentIfNone();
+    lstClassiDblClick();
+  });
 
   lblTotale = new QLabel(g);
   lblTotale->setObjectName(QStringLiteral("lblTotale"));
@@ -66,6 +72,9 @@ TfrmSelezione::TfrmSelezione(QWidget *parent)
   btnWin = pictureButton("btnWin", ":/pictures/graduatoria_punteggio.svg", {838, 400});
   btnAbc = pictureButton("btnAbc", ":/pictures/graduatoria_alfabetica.svg", {838, 460});
   btnAnnulla = pictureButton("btnAnnulla", ":/pictures/annulla.svg", {838, 568});
+  btnWin->setAccessibleName(QStringLiteral("Graduatoria per punteggio"));
+  btnAbc->setAccessibleName(QStringLiteral("Graduatoria alfabetica"));
+  btnAnnulla->setAccessibleName(QStringLiteral("Annulla"));
   connect(btnWin, &PictureButton::clicked, this, [this] { btnWinClick(); });
   connect(btnAbc, &PictureButton::clicked, this, [this] { btnAbcClick(); });
   connect(btnAnnulla, &PictureButton::clicked, this, [this] { btnAnnullaClick(); });

@@ -53,7 +53,14 @@ TfrmAccedi::TfrmAccedi(QWidget *parent)
   QFont listFont = lstClassi->font();
   listFont.setBold(true);
   lstClassi->setFont(listFont);
+  lstClassi->setAccessibleName(QStringLiteral("Elenco dei concorsi"));
   connect(lstClassi, &QListWidget::itemDoubleClicked, this, [this] { lstClassiDblClick(); });
+  // Enter opens, as a double click; the line with the focus frame counts as chosen.
+  onEnter(lstClassi, [this] {
+    if (lstClassi->selectedItems().isEmpty() && lstClassi->currentItem())
+      lstClassi->currentItem()->setSelected(true);
+    lstClassiDblClick();
+  });
 
   lblTotale = new QLabel(g);
   lblTotale->setObjectName(QStringLiteral("lblTotale"));
@@ -72,11 +79,13 @@ TfrmAccedi::TfrmAccedi(QWidget *parent)
       new PictureButton(QStringLiteral("btnArchivio"),
                         QStringLiteral(":/pictures/apri_archivio.svg"), QSize(140, 48), {}, g);
   btnArchivio->move(838, 500);
+  btnArchivio->setAccessibleName(QStringLiteral("Apri archivio"));
   connect(btnArchivio, &PictureButton::clicked, this, [this] { btnArchivioClick(); });
 
   btnAnnulla = new PictureButton(QStringLiteral("btnAnnulla"),
                                  QStringLiteral(":/pictures/annulla.svg"), QSize(140, 48), {}, g);
   btnAnnulla->move(838, 560);
+  btnAnnulla->setAccessibleName(QStringLiteral("Annulla"));
   connect(btnAnnulla, &PictureButton::clicked, this, [this] { btnAnnullaClick(); });
 
   imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral(":/pictures/guida.svg"),

@@ -3,7 +3,6 @@
 #include "access/AccessMessages.h"
 #include "access/PasswordBox.h"
 #include "access/PasswordStore.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 
@@ -11,13 +10,11 @@
 #include <QCloseEvent>
 #include <QSvgWidget>
 
-TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Dialog) {
-  setObjectName(QStringLiteral("frmPassword"));
-  setWindowTitle(QStringLiteral(" Selvano - Ckzjouyaqlkdti"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+TfrmPassword::TfrmPassword(QWidget *parent)
+    : DialogWindow(QStringLiteral("frmPassword"), QStringLiteral(" Selvano - Ckzjouyaqlkdti"),
+                   parent) {
   setFixedSize(420, 206);
-  setSilverFace(this);
+  setSilverFace();
 
   imgLogo01 = new QSvgWidget(QStringLiteral(":/pictures/accesso_lucchetto.svg"), this);
   imgLogo01->setObjectName(QStringLiteral("imgLogo01"));
@@ -65,13 +62,9 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Dialog) {
   connect(cmdEsci, &QPushButton::clicked, this, [this] { cmdEsciClick(); });
 }
 
-void TfrmPassword::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    activateWindow();
-    txtPassword->setFocus();
-  }
+void TfrmPassword::FormShow() {
+  activateWindow();
+  txtPassword->setFocus();
 }
 
 void TfrmPassword::txtPasswordChange() { cmdOK->setEnabled(!isBlank(txtPassword)); }

@@ -30,10 +30,8 @@ void paint(QWidget *w, QPalette::ColorRole role, const QColor &c) {
 } // namespace
 
 TfrmHelpForm::TfrmHelpForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmHelpForm"));
-  setWindowTitle(QStringLiteral(" Guida in linea"));
+    : DialogWindow(QStringLiteral("frmHelpForm"), QStringLiteral(" Guida in linea"), parent,
+                   Placement::OverOwner, Qt::MSWindowsFixedSizeDialogHint) {
   setFixedSize(561, 459);
   paint(this, QPalette::Window, kNavy);
   setAutoFillBackground(true);
@@ -164,5 +162,5 @@ bool TfrmHelpForm::eventFilter(QObject *watched, QEvent *event) {
       break;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogWindow::eventFilter(watched, event);
 }

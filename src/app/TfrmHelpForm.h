@@ -1,8 +1,7 @@
 #pragma once
 
+#include "common/DialogWindow.h"
 #include "common/Help.h"
-
-#include <QDialog>
 
 class QLabel;
 class QFrame;
@@ -11,7 +10,7 @@ class QPushButton;
 class PictureButton;
 
 // The shared help window: one topic at a time, a link to the PDF guide.
-class TfrmHelpForm : public QDialog {
+class TfrmHelpForm : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmHelpForm(QWidget *parent = nullptr);

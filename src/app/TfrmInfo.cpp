@@ -3,7 +3,6 @@
 #include "app/Maker.h"
 #include "checks/Places.h"
 #include "common/ClickAction.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
@@ -25,11 +24,9 @@ void setTextColour(QLabel *label, const QColor &colour) {
 
 } // namespace
 
-TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmInfo"));
-  setWindowTitle(QStringLiteral(" "));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+TfrmInfo::TfrmInfo(QWidget *parent)
+    : DialogWindow(QStringLiteral("frmInfo"), QStringLiteral(" "), parent, Placement::AlwaysCentred,
+                   Qt::MSWindowsFixedSizeDialogHint) {
   setModal(true);
   setFixedSize(420, 350);
   setAutoFillBackground(true);
@@ -119,7 +116,7 @@ bool TfrmInfo::eventFilter(QObject *watched, QEvent *event) {
   } else if (event->type() == QEvent::Leave) {
     highlight(nullptr);
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogWindow::eventFilter(watched, event);
 }
 
 void TfrmInfo::lblEmailClick() {
@@ -136,9 +133,4 @@ void TfrmInfo::lblWebClick() { openMakerWebSite(); }
 
 void TfrmInfo::cmdLicenzeClick() {
   dialogs().plain(QStringLiteral("Fonti e licenze dei dati"), checks::placeTableNotice());
-}
-
-void TfrmInfo::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  centreOnDesktop(this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,7 +9,7 @@ class PictureButton;
 
 // The about window: who makes the program, two links to reach them, and the
 // credits of the open data it carries.
-class TfrmInfo : public QDialog {
+class TfrmInfo : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmInfo(QWidget *parent = nullptr);
@@ -30,7 +31,6 @@ public:
   void cmdLicenzeClick();
 
 protected:
-  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,10 +1,8 @@
 #include "checks/CheckWindow.h"
 
-#include "common/DialogWindow.h"
 #include "common/FieldBehaviour.h"
 #include "common/Text.h"
 
-#include <QShowEvent>
 #include <QSvgWidget>
 #include <QValidator>
 
@@ -34,14 +32,10 @@ private:
 CheckWindow::CheckWindow(const QString &objectName, const QString &caption, QSize clientSize,
                          const QString &firstLine, int codeLength, const QString &buttonName,
                          QWidget *parent)
-    : QDialog(parent), codeLength_(codeLength) {
-  setObjectName(objectName);
-  setWindowTitle(caption);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    : DialogWindow(objectName, caption, parent), codeLength_(codeLength) {
   resize(clientSize);
   setMinimumSize(clientSize); // the content keeps its place
-  setSilverFace(this);
+  setSilverFace();
   const int width = clientSize.width();
 
   imgLogo = new QSvgWidget(QStringLiteral(":/pictures/controllo_logo.svg"), this);
@@ -91,10 +85,4 @@ void CheckWindow::updateButton() {
   checkButton_->setEnabled(txtCodice->text().size() >= codeLength_);
 }
 
-void CheckWindow::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    txtCodice->setFocus();
-  }
-}
+void CheckWindow::FormShow() { txtCodice->setFocus(); }

@@ -87,11 +87,12 @@ QByteArray readInput(const QString &file) {
 } // namespace cli
 
 int main(int argc, char *argv[]) {
-  // Printing to PDF needs fonts and a paint device, hence a GUI application
+  // Printing and publishing to PDF need fonts and a paint device, hence a GUI application
   // on the offscreen platform; nothing is ever shown. Every other command
   // does with the core alone.
   const int commandAt = argc > 3 && std::strcmp(argv[1], "--folder") == 0 ? 3 : 1;
-  const bool needsGui = argc > commandAt && std::strcmp(argv[commandAt], "print") == 0;
+  const bool needsGui = argc > commandAt && (std::strcmp(argv[commandAt], "print") == 0 ||
+                                             std::strcmp(argv[commandAt], "publish") == 0);
   std::unique_ptr<QCoreApplication> app;
   if (needsGui) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

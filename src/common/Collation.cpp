@@ -74,6 +74,15 @@ void appendPlainRun(std::vector<unsigned char> &runs, const QString &line) {
 } // namespace
 
 void sortLines(QStringList &lines) {
+  const std::vector<qsizetype> order = sortedOrder(lines);
+  QStringList sorted;
+  sorted.reserve(lines.size());
+  for (const qsizetype i : order)
+    sorted.push_back(std::move(lines[i]));
+  lines = std::move(sorted);
+}
+
+std::vector<qsizetype> sortedOrder(const QStringList &lines) {
   const QCollator collator = listCollator();
   const bool plainOrder = plainOrderHolds(collator);
 
@@ -124,9 +133,9 @@ void sortLines(QStringList &lines) {
     return exact != 0 ? exact < 0 : a.index < b.index;
   });
 
-  QStringList sorted;
-  sorted.reserve(lines.size());
+  std::vector<qsizetype> order;
+  order.reserve(entries.size());
   for (const Entry &e : entries)
-    sorted.push_back(std::move(lines[e.index]));
-  lines = std::move(sorted);
+    order.push_back(e.index);
+  return order;
 }

@@ -1,6 +1,5 @@
 #include "export/TfrmEsportaGra.h"
 
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/ErrorReport.h"
 #include "common/HourGlass.h"
@@ -49,10 +48,9 @@ public:
 } // namespace
 
 TfrmEsportaGra::TfrmEsportaGra(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmEsportaGra"));
-  setWindowTitle(QStringLiteral(" Esportazione archivio candidati in Microsoft Word ed Excel"));
+    : DialogWindow(QStringLiteral("frmEsportaGra"),
+                   QStringLiteral(" Esportazione archivio candidati in Microsoft Word ed Excel"),
+                   parent) {
   setFixedSize(783, 505);
   setModal(true);
 
@@ -207,15 +205,7 @@ bool TfrmEsportaGra::eventFilter(QObject *watched, QEvent *event) {
       }
     }
   }
-  return QDialog::eventFilter(watched, event);
-}
-
-void TfrmEsportaGra::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    FormShow();
-  }
+  return DialogWindow::eventFilter(watched, event);
 }
 
 void TfrmEsportaGra::openArchive(const QString &archivePath) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/DialogWindow.h"
 #include "common/Help.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableView>
@@ -13,7 +13,7 @@ class PictureButton;
 // The archive export: every candidate of the archive open in the card
 // window as one row of a read-only grid, handed to a spreadsheet or a word
 // processor. Shown modally by the card window's Excel button.
-class TfrmEsportaGra : public QDialog {
+class TfrmEsportaGra : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmEsportaGra(QWidget *parent = nullptr);
@@ -38,7 +38,7 @@ public:
   // setArchivePath, then shows the window modally.
   void openArchive(const QString &archivePath);
 
-  void FormShow();
+  void FormShow() override;
   void imgWordClick();
   void imgExcelClick();
   void imgGuidaClick();
@@ -48,7 +48,6 @@ signals:
   void helpRequested(HelpTopicId topic);
 
 protected:
-  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "rankings/TfrmCercaCandidati.h"
 
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 #include "common/HourGlass.h"
@@ -13,7 +12,6 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QShortcut>
-#include <QShowEvent>
 
 namespace {
 
@@ -57,13 +55,11 @@ QImage TfrmCercaCandidati::loadPicture(const QString &resource) {
 }
 
 TfrmCercaCandidati::TfrmCercaCandidati(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmCercaCandidati"));
-  setWindowTitle(QStringLiteral(" Ricerca candidati in archivio"));
+    : DialogWindow(QStringLiteral("frmCercaCandidati"),
+                   QStringLiteral(" Ricerca candidati in archivio"), parent) {
   setFixedSize(783, 505);
   setModal(true);
-  setSilverFace(this);
+  setSilverFace();
 
   lblFile = new QLabel(this);
   lblFile->setObjectName(QStringLiteral("lblFile"));
@@ -258,14 +254,6 @@ void TfrmCercaCandidati::openFromCard(const QString &archivePath, const QString 
   lblConcorso->setText(competitionName);
   lblMemory->setText(kOpenedByCard);
   exec();
-}
-
-void TfrmCercaCandidati::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    FormShow();
-  }
 }
 
 void TfrmCercaCandidati::FormShow() {

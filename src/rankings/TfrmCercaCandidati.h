@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/DialogWindow.h"
 #include "rankings/CandidateSearch.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,7 +14,7 @@ class LineListView;
 // The candidate search, opened modally from the card window: the criteria
 // page, then the result page in the same place; a double click on a result
 // brings that card into the card window.
-class TfrmCercaCandidati : public QDialog {
+class TfrmCercaCandidati : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmCercaCandidati(QWidget *parent = nullptr);
@@ -65,7 +65,7 @@ public:
   QPushButton *cmdTrova;
   QPushButton *cmdAnnulla;
 
-  void FormShow();
+  void FormShow() override;
   void cmdTrovaClick();
   void cmdIndietroClick();
   void cmdStampaClick();
@@ -82,9 +82,6 @@ public:
 signals:
   // A double click on a result of a search opened from the card window.
   void cardChosen(int cardNumber, const FieldMap &card);
-
-protected:
-  void showEvent(QShowEvent *event) override;
 
 private:
   void buildCriteriaPage();

@@ -22,6 +22,10 @@ QStringList listArchives(const QString &folder);
 // The competition name of an archive's file name (without ".gra").
 QString competitionName(const QString &fileName);
 
+// The competition's table of preference categories: "<name>.pref" beside
+// its archive, for an archive's file name or full path.
+QString preferenceTableOf(const QString &archive);
+
 // The nine characters a file name cannot hold.
 bool isForbidden(QChar c);
 // Forbidden characters turned into blanks, one for one.
@@ -48,7 +52,9 @@ QString archiveFileName(const QString &folder, const QString &trimmedName);
 // Creates the empty archive file; never overwrites. Raises CreateError.
 void createArchive(const QString &folder, const QString &trimmedName);
 
-// Deletes folder + fileName. Returns false when the system refused.
+// Deletes folder + fileName, and the competition's table of preference
+// categories with it when it has one. Returns false when the system refused
+// either.
 bool deleteArchive(const QString &folder, const QString &fileName);
 
 } // namespace catalogue

@@ -174,6 +174,17 @@ TEST_F(PasswordWindows, ADamagedOrUnreadableFileIsReported) {
   }
 }
 
+TEST_F(PasswordWindows, EscapeLeavesBothWindowsOnScreen) {
+  // A dialog hides itself on Esc without closing: the program would go on
+  // with no window on screen.
+  QTest::keyClick(login->txtPassword, Qt::Key_Escape);
+  EXPECT_TRUE(login->isVisible());
+  QTest::mouseClick(login->btnCambiaPassword, Qt::LeftButton);
+  QTest::keyClick(cambia->txtPasswordOld, Qt::Key_Escape);
+  EXPECT_TRUE(cambia->isVisible());
+  EXPECT_FALSE(login->isVisible());
+}
+
 TEST_F(PasswordWindows, ChangingThePassword) {
   folder.write(password::kFileName, "; tenuto\n" + kInitialFile + "[Altro]\nX=1\n");
   QTest::mouseClick(login->btnCambiaPassword, Qt::LeftButton);

@@ -2,8 +2,6 @@
 #include "FaultyFileIo.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
-#include "app/WindowWiring.h"
-#include "candidates/TfrmCandidati.h"
 #include "checks/CodeMark.h"
 #include "common/LineListView.h"
 #include "storage/ArchiveFile.h"

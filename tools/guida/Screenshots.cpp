@@ -31,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -410,8 +409,7 @@ int main(int argc, char **argv) {
 
   auto *list = w.frmAccedi;
   showWorking(list);
-  if (auto *l = child<QListWidget>(list, "lstClassi"))
-    l->setCurrentRow(1);
+  selectFirstLine(list, "lstClassi", 1);
   camera.shootWorking(list, "accedi");
   list->hide();
 

@@ -173,6 +173,7 @@ private:
   void buildPersonalData();
   void buildScoreSheet();
   void buildFieldTable();
+  void setTabChain();
 
   void clearCard();
   static FieldMap clearedCard();
@@ -181,8 +182,6 @@ private:
   void goToCard(int index);
   void readCardAt(int index);
   void rebuildCandidateList();
-  // Shows beside the codice fiscale whether it agrees with the card.
-  void updateCodFiscMark();
   // Save and the total calculation; false when they were refused.
   bool saveCard();
   bool calculateTotal();
@@ -194,6 +193,8 @@ private:
   enum class LeaveCard { Stay, Go, SavedAndGo };
   LeaveCard confirmLeavingCard();
   bool cardDiffersFromStored() const;
+  // Shows beside the codice fiscale whether it agrees with the card.
+  void updateCodFiscMark();
   QString archivePath() const;
   QString cardNumberText() const;
   // Applies the rules of a typed key to the points field of row (1-19);

@@ -93,6 +93,11 @@ void LineListView::selectRow(int row) {
   scrollTo(index);
 }
 
+void LineListView::selectCurrentIfNone() {
+  if (selectedRow() < 0 && currentIndex().isValid())
+    selectRow(currentIndex().row());
+}
+
 void LineListView::mouseDoubleClickEvent(QMouseEvent *event) {
   QListView::mouseDoubleClickEvent(event);
   emit doubleClickedList();

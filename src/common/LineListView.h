@@ -60,6 +60,9 @@ public:
   int selectedRow() const;
   // Selects the line and brings it into view; -1 clears the selection.
   void selectRow(int row);
+  // The keyboard's current line (the one with the focus frame) becomes the
+  // selected one when none is: Enter acts on what the user sees.
+  void selectCurrentIfNone();
 
 signals:
   // A double click anywhere in the list, on a line or not.

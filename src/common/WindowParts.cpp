@@ -45,6 +45,7 @@ FindBox makeFindBox(QWidget *parent, const char *textName, const char *buttonNam
                     std::function<void()> find) {
   auto *text = new QLineEdit(parent);
   text->setObjectName(QLatin1String(textName));
+  text->setAccessibleName(QStringLiteral("Trova"));
   QFont bold = text->font();
   bold.setBold(true);
   text->setFont(bold);

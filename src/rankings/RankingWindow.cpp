@@ -50,6 +50,7 @@ RankingWindow::RankingWindow(const QString &objectName, const QString &caption, 
 LineListView *RankingWindow::makeList(const char *name) {
   auto *list = new LineListView(grpContainer);
   list->setObjectName(QLatin1String(name));
+  list->setAccessibleName(QStringLiteral("Graduatoria"));
   list->setGeometry(16, 124, 963, 476);
   list->setLook(QStringLiteral("Courier New"), 15, true, QColor(0, 255, 0), Qt::black, 17);
   list->setScrollWidth(1600);

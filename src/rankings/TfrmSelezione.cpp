@@ -39,10 +39,12 @@ ArchiveChoiceWindow::Face face() {
 } // namespace
 
 TfrmSelezione::TfrmSelezione(QWidget *parent) : ArchiveChoiceWindow(face(), parent) {
-  btnWin = addButton("btnWin", QStringLiteral(":/pictures/graduatoria_punteggio.svg"), 376);
-  btnAbc = addButton("btnAbc", QStringLiteral(":/pictures/graduatoria_alfabetica.svg"), 436);
-  btnMerito = addButton("btnMerito", QStringLiteral(":/pictures/graduatoria_merito.svg"), 496);
-  btnMerito->setAccessibleName(QStringLiteral("Graduatoria di merito"));
+  btnWin = addButton("btnWin", QStringLiteral(":/pictures/graduatoria_punteggio.svg"),
+                     QStringLiteral("Graduatoria per punteggio"), 376);
+  btnAbc = addButton("btnAbc", QStringLiteral(":/pictures/graduatoria_alfabetica.svg"),
+                     QStringLiteral("Graduatoria alfabetica"), 436);
+  btnMerito = addButton("btnMerito", QStringLiteral(":/pictures/graduatoria_merito.svg"),
+                        QStringLiteral("Graduatoria di merito"), 496);
   setHint(btnMerito, QStringLiteral(" Graduatoria di merito: punteggio, preferenze, età "));
   connect(btnWin, &PictureButton::clicked, this, [this] { btnWinClick(); });
   connect(btnAbc, &PictureButton::clicked, this, [this] { btnAbcClick(); });

@@ -449,7 +449,7 @@ TEST_F(CardWindow, HintsGoToTheStatusStrip) {
   EXPECT_EQ(w->panInfo->text(), " Visualizza l'ultima scheda in archivio");
   QApplication::sendEvent(w->cmdCalcola, &enter);
   EXPECT_EQ(w->panInfo->text(),
-            " Calcola il totale dei punti relativi ai titoli e alle prove concorsuali.");
+            " Calcola il totale dei punti relativi ai titoli e alle prove concorsuali. (F9)");
   QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   // The Excel button's frame keeps the hint, the other frames and panels empty it.

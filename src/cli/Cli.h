@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -34,6 +35,10 @@ struct CliCommand {
 
 // The archive path of a competition name in the program folder.
 QString archivePath(const QString &competitionName);
+
+// Writes UTF-8 text to the command's output after what is already there,
+// in one piece: for long lists, instead of line by line.
+void writeOut(Context &c, const QByteArray &utf8);
 
 // Reads all of FILE, or standard input for "-" or no file.
 QByteArray readInput(const QString &file);

@@ -72,13 +72,16 @@ bool hasCriteria(const Request &r) {
                      [](const QString &c) { return !c.isEmpty(); });
 }
 
-int printLines(Context &c, const QStringList &lines, const std::optional<QString> &error) {
-  if (error) {
-    c.err << terminalText(kArchiveAccessMessage) << '\n' << *error << '\n';
-    return NoAccess;
-  }
-  for (const QString &line : lines)
-    c.out << line << '\n';
+int printError(Context &c, const QString &error) {
+  c.err << terminalText(kArchiveAccessMessage) << '\n' << error << '\n';
+  return NoAccess;
+}
+
+// A list of 100,000 lines goes out in one piece.
+int printLines(Context &c, const LineBatch &lines, const std::optional<QString> &error) {
+  if (error)
+    return printError(c, *error);
+  writeOut(c, lines.toUtf8Lines());
   return Done;
 }
 
@@ -86,7 +89,7 @@ const CliCommand rankingCommand("ranking", "ranking NOME --by score|name", [](Co
   const Request r = parse(c.args);
   if (!r.order || r.search || hasCriteria(r) || !r.pdf.isEmpty())
     throw UsageError("Il comando ranking vuole soltanto --by score oppure --by name.");
-  const ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+  const ranking::LoadedBatch loaded = ranking::loadRankingBatch(archivePath(r.name), *r.order);
   return printLines(c, loaded.lines, loaded.error);
 });
 
@@ -98,7 +101,8 @@ const CliCommand searchCommand(
       const Request r = parse(c.args);
       if (r.order || r.search || !r.pdf.isEmpty())
         throw UsageError("Il comando search accetta soltanto i criteri di ricerca.");
-      const search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+      const search::BatchResult result =
+          search::searchArchiveBatch(archivePath(r.name), r.criteria);
       return printLines(c, result.lines, result.error);
     });
 
@@ -124,7 +128,7 @@ const CliCommand printCommand(
         error = loaded.error;
       }
       if (error)
-        return printLines(c, {}, error);
+        return printError(c, *error);
       if (list.lines.isEmpty()) {
         c.err << "Operazione di stampa non applicabile: la lista non contiene nessuna voce.\n";
         return Invalid;

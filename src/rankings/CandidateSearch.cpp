@@ -5,6 +5,11 @@
 #include "rankings/RankingLines.h"
 #include "storage/ArchiveFile.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace search {
 
 int criteriaInUse(const Criteria &criteria) {
@@ -17,18 +22,34 @@ int criteriaInUse(const Criteria &criteria) {
 
 namespace {
 
-// The criteria lower-cased once for the whole archive.
-Criteria lowered(const Criteria &criteria) {
-  Criteria low;
-  for (int i = 0; i < kCriteriaCount; ++i)
-    low[i] = text::lower(criteria[i]);
-  return low;
+// The criteria as the stored bytes are searched for them: lower-cased
+// (A-Z only) and in Windows-1252, once for the whole archive. A criterion
+// that is empty, or holds a character that no stored text can hold, is
+// found nowhere.
+using Needles = std::array<std::optional<std::string>, kCriteriaCount>;
+
+Needles needlesOf(const Criteria &criteria) {
+  Needles needles;
+  for (int i = 0; i < kCriteriaCount; ++i) {
+    const QString low = text::lower(criteria[i]);
+    if (!low.isEmpty() && text::isCp1252(low))
+      needles[i] = text::encode(low).toStdString();
+  }
+  return needles;
 }
 
-int matchedLowered(const Criteria &low, const RecordView &record) {
+char lowerByte(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+// Whether the field, lower-cased the same way, contains the needle.
+bool occurs(std::string_view field, const std::string &needle) {
+  return std::search(field.begin(), field.end(), needle.begin(), needle.end(),
+                     [](char f, char n) { return lowerByte(f) == n; }) != field.end();
+}
+
+int matchedNeedles(const Needles &needles, const RecordView &record) {
   int m = 0;
   for (int i = 0; i < kCriteriaCount; ++i)
-    if (!low[i].isEmpty() && text::lower(record.field(kCriteriaFields[i])).contains(low[i]))
+    if (needles[i] && occurs(record.storedText(kCriteriaFields[i]), *needles[i]))
       ++m;
   return m;
 }
@@ -36,24 +57,37 @@ int matchedLowered(const Criteria &low, const RecordView &record) {
 } // namespace
 
 int criteriaMatched(const Criteria &criteria, const RecordView &record) {
-  return matchedLowered(lowered(criteria), record);
+  return matchedNeedles(needlesOf(criteria), record);
 }
 
-Result searchArchive(const QString &archivePath, const Criteria &criteria) {
-  Result result;
+BatchResult searchArchiveBatch(const QString &archivePath, const Criteria &criteria) {
+  BatchResult result;
   result.inUse = criteriaInUse(criteria);
-  const Criteria low = lowered(criteria);
+  const Needles needles = needlesOf(criteria);
   try {
     const ArchiveFile archive = ArchiveFile::openForUse(archivePath, ArchiveFile::Access::Read);
-    archive.readAll([&](int, RecordView record) {
-      if (matchedLowered(low, record) >= result.inUse)
-        result.lines.push_back(ranking::alphabeticalLine(record));
-    });
+    // The fields of the criteria in use are read for every record; the
+    // line's own only for the few listed.
+    std::vector<Field> searched;
+    for (int i = 0; i < kCriteriaCount; ++i)
+      if (needles[i])
+        searched.push_back(kCriteriaFields[i]);
+    archive.readAll(
+        [&](int, RecordView record) {
+          if (matchedNeedles(needles, record) >= result.inUse)
+            ranking::addLine(result.lines, ranking::Order::ByName, record);
+        },
+        searched);
   } catch (const std::exception &e) {
     result.error = QString::fromLocal8Bit(e.what());
   }
-  sortLines(result.lines);
+  result.lines.sort();
   return result;
+}
+
+Result searchArchive(const QString &archivePath, const Criteria &criteria) {
+  const BatchResult batch = searchArchiveBatch(archivePath, criteria);
+  return {batch.inUse, batch.lines.toStrings(), batch.error};
 }
 
 std::optional<FoundCard> findRecordOfResultLine(const QString &archivePath, const QString &line) {

@@ -196,7 +196,8 @@ int ArchiveFile::append(const CandidateRecord &record) {
   return n + 1;
 }
 
-void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) const {
+void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit,
+                          std::span<const Field> fieldsRead) const {
   const int total = count();
   if (total == 0)
     return;
@@ -204,18 +205,29 @@ void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) con
   // the fields a reader looks at are touched.
   if (const std::unique_ptr<MappedFile> mapped =
           MappedFile::map(fd_, static_cast<size_t>(total) * kRecordSize)) {
-    readMapped(*mapped, total, visit);
+    readMapped(*mapped, total, visit, fieldsRead);
     return;
   }
   readBlocks(total, visit);
 }
 
 void ArchiveFile::readMapped(const MappedFile &mapped, int total,
-                             const std::function<void(int, RecordView)> &visit) const {
+                             const std::function<void(int, RecordView)> &visit,
+                             std::span<const Field> fieldsRead) const {
+  // The records are far apart in memory and each field read is a wait for
+  // memory: the fields of a record a few ahead are asked for early.
+  constexpr int kAhead = 6;
   for (int index = 0; index < total; index += kBlockRecords) {
     const int end = std::min(total, index + kBlockRecords);
     mapped.prepare(static_cast<size_t>(index) * kRecordSize, static_cast<size_t>(end) * kRecordSize);
     for (int i = index; i < end; ++i) {
+      if (i + kAhead < end) {
+        const char *ahead = mapped.data() + static_cast<size_t>(i + kAhead) * kRecordSize;
+        for (const Field f : fieldsRead) {
+          __builtin_prefetch(ahead + kFields[f].offset);
+          __builtin_prefetch(ahead + kFields[f].offset + kFields[f].capacity);
+        }
+      }
       visit(i, RecordView(mapped.data() + static_cast<size_t>(i) * kRecordSize));
       // Another program cut the file under the visit: this record may have
       // read zeros, and the rest is gone.

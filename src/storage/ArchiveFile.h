@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 #include <stdexcept>
 
 class MappedFile;
@@ -49,15 +50,18 @@ public:
   // Every whole record in file order. The file is mapped, so that a visit
   // touches only the fields it reads; where it cannot be, it is read in
   // large blocks. A file that another program cuts during the visits is a
-  // failed read.
-  void readAll(const std::function<void(int index, RecordView record)> &visit) const;
+  // failed read. fieldsRead, when given, names the fields the visits read,
+  // so that they are fetched from memory a few records ahead.
+  void readAll(const std::function<void(int index, RecordView record)> &visit,
+               std::span<const Field> fieldsRead = {}) const;
   void close();
 
 private:
   ArchiveFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   void writeRecordAt(int index, const char *bytes);
   void readMapped(const MappedFile &mapped, int total,
-                  const std::function<void(int, RecordView)> &visit) const;
+                  const std::function<void(int, RecordView)> &visit,
+                  std::span<const Field> fieldsRead) const;
   void readBlocks(int total, const std::function<void(int, RecordView)> &visit) const;
 
   int fd_;

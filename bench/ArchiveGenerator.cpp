@@ -3,6 +3,7 @@
 #include "candidates/CardSave.h"
 #include "storage/CandidateRecord.h"
 
+#include <QDate>
 #include <QFile>
 #include <random>
 #include <stdexcept>
@@ -32,16 +33,18 @@ const char *const kNames[] = {
     "MARCO",  "ELENA",      "GIOVANNI",  "VALENTINA", "ROBERTO",   "SILVIA", "STEFANO",
     "PAOLA",  "NICCOLÒ",    "FEDERICA",  "MATTEO",    "ELISA",     "DAVIDE", "ILARIA",
     "SIMONE", "ROBERTA",    "PIERLUIGI", "CATERINA"};
-const char *const kTowns[][2] = {{"Roma", "RM"},    {"Milano", "MI"},  {"Napoli", "NA"},
-                                 {"Torino", "TO"},  {"Palermo", "PA"}, {"Genova", "GE"},
-                                 {"Bologna", "BO"}, {"Firenze", "FI"}, {"Bari", "BA"},
-                                 {"Catania", "CT"}, {"Venezia", "VE"}, {"Verona", "VR"},
-                                 {"Messina", "ME"}, {"Padova", "PD"},  {"Trieste", "TS"},
-                                 {"Brescia", "BS"}, {"Parma", "PR"},   {"Taranto", "TA"},
-                                 {"Prato", "PO"},   {"Modena", "MO"},  {"Reggio Calabria", "RC"},
-                                 {"Perugia", "PG"}, {"Livorno", "LI"}, {"Cagliari", "CA"},
-                                 {"Forlì", "FC"},   {"Sassari", "SS"}, {"Città di Castello", "PG"},
-                                 {"Cantù", "CO"}};
+// Name, province and cadastral code of each town.
+const char *const kTowns[][3] = {
+    {"Roma", "RM", "H501"},    {"Milano", "MI", "F205"},  {"Napoli", "NA", "F839"},
+    {"Torino", "TO", "L219"},  {"Palermo", "PA", "G273"}, {"Genova", "GE", "D969"},
+    {"Bologna", "BO", "A944"}, {"Firenze", "FI", "D612"}, {"Bari", "BA", "A662"},
+    {"Catania", "CT", "C351"}, {"Venezia", "VE", "L736"}, {"Verona", "VR", "L781"},
+    {"Messina", "ME", "F158"}, {"Padova", "PD", "G224"},  {"Trieste", "TS", "L424"},
+    {"Brescia", "BS", "B157"}, {"Parma", "PR", "G337"},   {"Taranto", "TA", "L049"},
+    {"Prato", "PO", "G999"},   {"Modena", "MO", "F257"},  {"Reggio Calabria", "RC", "H224"},
+    {"Perugia", "PG", "G478"}, {"Livorno", "LI", "E625"}, {"Cagliari", "CA", "B354"},
+    {"Forlì", "FC", "D704"},   {"Sassari", "SS", "I452"}, {"Città di Castello", "PG", "C745"},
+    {"Cantù", "CO", "B639"}};
 const char *const kOutcomes[] = {"Vincitore",     "Idoneo",  "Non idoneo", "Assente",
                                  "Rinunciatario", "Escluso", "Ammesso",    "Non ammesso"};
 const char *const kTitles[] = {"Laurea magistrale", "Diploma di maturità", "Prova scritta",
@@ -50,6 +53,43 @@ const char *const kTitles[] = {"Laurea magistrale", "Diploma di maturità", "Pro
 
 template <typename T, size_t N> const T &pick(std::mt19937 &rng, const T (&items)[N]) {
   return items[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
+}
+
+// The three letters of a surname or name, by the rules of the codice
+// fiscale: consonants, then vowels, then X; a name with four consonants or
+// more takes the 1st, 3rd and 4th.
+QString codeLetters(const QString &words, bool isName) {
+  QString consonants;
+  QString vowels;
+  for (QChar c : words.normalized(QString::NormalizationForm_D)) {
+    if (c < u'A' || c > u'Z')
+      continue;
+    (QStringLiteral("AEIOU").contains(c) ? vowels : consonants) += c;
+  }
+  if (isName && consonants.size() >= 4)
+    return QString(consonants[0]) + consonants[2] + consonants[3];
+  return (consonants + vowels + QStringLiteral("XXX")).left(3);
+}
+
+// A codice fiscale that agrees with the card, as an office would copy it
+// from the candidate's card.
+QString codiceFiscale(const QString &surname, const QString &name, QDate born, bool female,
+                      const char *placeCode) {
+  static const int kOdd[] = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
+                             20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
+  const QString code =
+      codeLetters(surname, false) + codeLetters(name, true) +
+      QStringLiteral("%1").arg(born.year() % 100, 2, 10, QChar(u'0')) +
+      QChar(u"ABCDEHLMPRST"[born.month() - 1]) +
+      QStringLiteral("%1").arg(born.day() + (female ? 40 : 0), 2, 10, QChar(u'0')) +
+      QString::fromLatin1(placeCode);
+  int sum = 0;
+  for (int i = 0; i < 15; ++i) {
+    const char16_t c = code[i].unicode();
+    const int value = c <= u'9' ? c - u'0' : c - u'A';
+    sum += i % 2 == 0 ? kOdd[value] : value;
+  }
+  return code + QChar(u'A' + sum % 26);
 }
 
 QString digits(std::mt19937 &rng, int count) {
@@ -63,22 +103,28 @@ FieldMap makeCard(std::mt19937 &rng) {
   FieldMap card;
   for (QString &f : card)
     f = QString();
-  QString name =
-      QString::fromUtf8(pick(rng, kSurnames)) + u' ' + QString::fromUtf8(pick(rng, kNames));
+  const QString surname = QString::fromUtf8(pick(rng, kSurnames));
+  QString given = QString::fromUtf8(pick(rng, kNames));
   if (std::uniform_int_distribution<int>(0, 9)(rng) == 0)
-    name += u' ' + QString::fromUtf8(pick(rng, kNames)); // a second name
-  card[Candidato] = name;
+    given += u' ' + QString::fromUtf8(pick(rng, kNames)); // a second name
+  card[Candidato] = surname + u' ' + given;
   const auto &birth = pick(rng, kTowns);
   const auto &home = pick(rng, kTowns);
   card[LuogoNasc] = QString::fromUtf8(birth[0]);
-  card[DataNasc] = QStringLiteral("%1/%2/%3")
-                       .arg(std::uniform_int_distribution<int>(1, 28)(rng), 2, 10, QChar(u'0'))
-                       .arg(std::uniform_int_distribution<int>(1, 12)(rng), 2, 10, QChar(u'0'))
-                       .arg(std::uniform_int_distribution<int>(1960, 2004)(rng));
-  card[Sesso] =
-      std::uniform_int_distribution<int>(0, 1)(rng) ? QStringLiteral("F") : QStringLiteral("M");
-  card[CodFisc] = QStringLiteral("RSSMRA") + digits(rng, 2) + QStringLiteral("A") + digits(rng, 2) +
-                  QStringLiteral("H501Z");
+  const QDate born(std::uniform_int_distribution<int>(1960, 2004)(rng),
+                   std::uniform_int_distribution<int>(1, 12)(rng),
+                   std::uniform_int_distribution<int>(1, 28)(rng));
+  card[DataNasc] = born.toString(QStringLiteral("dd/MM/yyyy"));
+  const bool female = std::uniform_int_distribution<int>(0, 1)(rng);
+  card[Sesso] = female ? QStringLiteral("F") : QStringLiteral("M");
+  // Most codes agree with their card; one card in forty has a code typed
+  // wrong, one in forty a birth day typed wrong.
+  card[CodFisc] = codiceFiscale(surname, given, born, female, birth[2]);
+  const int typo = std::uniform_int_distribution<int>(0, 39)(rng);
+  if (typo == 0)
+    card[CodFisc][std::uniform_int_distribution<int>(0, 14)(rng)] = u'K';
+  else if (typo == 1)
+    card[DataNasc] = born.addDays(1).toString(QStringLiteral("dd/MM/yyyy"));
   card[Indirizzo] = QStringLiteral("Via Garibaldi ") + digits(rng, 2);
   card[Cap] = digits(rng, 5);
   card[Citta] = QString::fromUtf8(home[0]);

@@ -1,6 +1,8 @@
 // Every whole-archive operation timed on archives of 1,000, 10,000 and
 // 100,000 candidates, beside the floor: reading the file once, record by
 // record, and throwing the bytes away. bench/run prints the ratios.
+#include "checks/ArchiveCodeCheck.h"
+#include "checks/Places.h"
 #include "common/ProgramFolder.h"
 #include "export/ExportGrid.h"
 #include "rankings/CandidateSearch.h"
@@ -148,6 +150,14 @@ void FillExportGrid(benchmark::State &state) {
   }
 }
 
+// selvano-cli check-cards: every card's codice fiscale against the card.
+void CheckCards(benchmark::State &state) {
+  const QString path = archiveOf(static_cast<int>(state.range(0)));
+  checks::PlaceTable::builtIn(); // read once per run, as the tool does before the first card
+  for (auto _ : state)
+    benchmark::DoNotOptimize(checks::cardsWithWrongCodes(path));
+}
+
 // The peer: the same records in SQLite, the ranking by score as one query.
 void SqliteRankingByScore(benchmark::State &state) {
   const QString db = archiveOf(static_cast<int>(state.range(0))) + QStringLiteral(".sqlite");
@@ -198,6 +208,7 @@ BENCHMARK(CopyFile)->Apply(sizes);
 BENCHMARK(RemoveMiddleCard)->Apply(sizes);
 BENCHMARK(AppendOneCard)->Apply(sizes);
 BENCHMARK(FillExportGrid)->Apply(sizes);
+BENCHMARK(CheckCards)->Apply(sizes);
 BENCHMARK(SqliteRankingByScore)->Apply(sizes);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "access/ProfileFile.h"
 
+#include "common/FileModes.h"
 #include "common/Text.h"
 
 #include <QFile>
@@ -166,7 +167,16 @@ void replaceFile(const QString &path, const QByteArray &bytes) {
     errno = saved;
     fail(what);
   };
-  if (::fchmod(fd, exists ? (old.st_mode & 07777) : 0644) != 0)
+  // A new file is private; a replaced one keeps its permissions and, where
+  // the user may set it, its group.
+  mode_t mode = newFileMode(QFileInfo(target).absolutePath());
+  if (exists) {
+    struct stat now {};
+    const bool groupKept =
+        ::fstat(fd, &now) == 0 && (now.st_gid == old.st_gid || ::fchown(fd, -1, old.st_gid) == 0);
+    mode = replacementMode(old.st_mode, groupKept);
+  }
+  if (::fchmod(fd, mode) != 0)
     discard("impossibile impostare i permessi");
   qsizetype written = 0;
   while (written < bytes.size()) {

@@ -3,22 +3,17 @@
 #include "access/AccessMessages.h"
 #include "access/PasswordBox.h"
 #include "access/PasswordStore.h"
-#include "access/TfrmPassword.h"
-#include "app/AppWindows.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 #include "common/Text.h"
 
 #include <QCloseEvent>
 
-TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent, Qt::Dialog) {
-  setObjectName(QStringLiteral("frmCambiaPassword"));
-  setWindowTitle(QStringLiteral(" Cambia password"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
+    : DialogWindow(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"),
+                   parent) {
   setFixedSize(420, 178);
-  setSilverFace(this);
+  setSilverFace();
 
   auto row = [this](const char *labelName, const QString &caption, const char *boxName, int top,
                     QLabel *&label, QLineEdit *&box) {
@@ -64,14 +59,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent) : QWidget(parent, Qt::Di
   connect(cmdEsci, &QPushButton::clicked, this, [this] { close(); });
 }
 
-void TfrmCambiaPassword::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    FormShow();
-  }
-}
-
 void TfrmCambiaPassword::FormShow() {
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     box->clear();
@@ -115,12 +102,5 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {
   event->accept();
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     box->clear();
-  TfrmPassword *login = appWindows().frmPassword;
-  if (!login) // the windows are being taken down
-    return;
-  login->txtPassword->clear();
-  login->lblMemory->clear();
-  login->show();
-  login->activateWindow();
-  login->txtPassword->setFocus();
+  emit closed();
 }

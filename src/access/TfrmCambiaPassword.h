@@ -1,13 +1,14 @@
 #pragma once
 
+#include "common/DialogWindow.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWidget>
 
 // Replaces the stored password after checking the old one. Whatever
 // happens, closing it brings back the login window.
-class TfrmCambiaPassword : public QWidget {
+class TfrmCambiaPassword : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmCambiaPassword(QWidget *parent = nullptr);
@@ -22,11 +23,17 @@ public:
   QPushButton *cmdEsci;
   QLabel *lblMemory;
 
-  void FormShow();
+  void FormShow() override;
   void txtPasswordChange();
   void cmdOKClick();
 
+  // Esc does nothing here: Esci and the close button go back.
+  void reject() override {}
+
+signals:
+  // Closing, whatever happened, brings back the login window.
+  void closed();
+
 protected:
-  void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
 };

@@ -3,10 +3,6 @@
 #include "access/AccessMessages.h"
 #include "access/PasswordBox.h"
 #include "access/PasswordStore.h"
-#include "access/TfrmCambiaPassword.h"
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 
@@ -14,13 +10,11 @@
 #include <QCloseEvent>
 #include <QSvgWidget>
 
-TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Dialog) {
-  setObjectName(QStringLiteral("frmPassword"));
-  setWindowTitle(QStringLiteral(" Selvano - Ckzjouyaqlkdti"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+TfrmPassword::TfrmPassword(QWidget *parent)
+    : DialogWindow(QStringLiteral("frmPassword"), QStringLiteral(" Selvano - Ckzjouyaqlkdti"),
+                   parent) {
   setFixedSize(420, 206);
-  setSilverFace(this);
+  setSilverFace();
 
   imgLogo01 = new QSvgWidget(QStringLiteral(":/pictures/accesso_lucchetto.svg"), this);
   imgLogo01->setObjectName(QStringLiteral("imgLogo01"));
@@ -67,13 +61,9 @@ TfrmPassword::TfrmPassword(QWidget *parent) : QWidget(parent, Qt::Dialog) {
   connect(cmdEsci, &QPushButton::clicked, this, [this] { cmdEsciClick(); });
 }
 
-void TfrmPassword::showEvent(QShowEvent *event) {
-  QWidget::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    activateWindow();
-    txtPassword->setFocus();
-  }
+void TfrmPassword::FormShow() {
+  activateWindow();
+  txtPassword->setFocus();
 }
 
 void TfrmPassword::txtPasswordChange() { cmdOK->setEnabled(!isBlank(txtPassword)); }
@@ -96,13 +86,21 @@ void TfrmPassword::cmdOKClick() {
     return;
   }
   txtPassword->clear();
-  appWindows().frmAvvio->showWorking();
+  emit loggedIn();
   hide();
 }
 
 void TfrmPassword::btnCambiaPasswordClick() {
-  appWindows().frmCambiaPassword->show();
+  emit changePasswordRequested();
   hide();
+}
+
+void TfrmPassword::showAgain() {
+  txtPassword->clear();
+  lblMemory->clear();
+  show();
+  activateWindow();
+  txtPassword->setFocus();
 }
 
 void TfrmPassword::cmdEsciClick() { close(); }

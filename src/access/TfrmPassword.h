@@ -1,15 +1,16 @@
 #pragma once
 
+#include "common/DialogWindow.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWidget>
 
 class QSvgWidget;
 
 // The login window: the program's main window and the first one on screen.
 // The right password opens the start screen; closing it ends the program.
-class TfrmPassword : public QWidget {
+class TfrmPassword : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmPassword(QWidget *parent = nullptr);
@@ -28,7 +29,18 @@ public:
   void btnCambiaPasswordClick();
   void cmdEsciClick();
 
+  // Shows the window again with an empty box that has the focus.
+  void showAgain();
+
+  // Esc does nothing here: leaving the window ends the program.
+  void reject() override {}
+
+signals:
+  // The window hides itself after each.
+  void loggedIn();
+  void changePasswordRequested();
+
 protected:
-  void showEvent(QShowEvent *event) override;
+  void FormShow() override;
   void closeEvent(QCloseEvent *event) override;
 };

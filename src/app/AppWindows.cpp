@@ -6,13 +6,12 @@
 #include "app/TfrmHelpForm.h"
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
+#include "app/WindowWiring.h"
 #include "candidates/TfrmCandidati.h"
-#include "checks/OpenIdentifierCheck.h"
+#include "candidates/TfrmCartellaGra.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIva.h"
-#include "export/CardWordExport.h"
 #include "export/TfrmEsportaGra.h"
-#include "candidates/TfrmCartellaGra.h"
 #include "rankings/TfrmCercaCandidati.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
@@ -42,14 +41,13 @@ void createWindows() {
   w.frmCrea = new TfrmCrea;
   w.frmAccedi = new TfrmAccedi;
   w.frmCandidati = new TfrmCandidati;
-  connectCodFiscCheck(*w.frmCandidati);
   w.frmCercaCandidati = new TfrmCercaCandidati;
   w.frmEsportaGra = new TfrmEsportaGra;
-  connectCardExports(*w.frmCandidati);
   w.frmCartellaGra = new TfrmCartellaGra;
   w.frmSelezione = new TfrmSelezione;
   w.frmGraduatoria_ABC = new TfrmGraduatoria_ABC;
   w.frmGraduatoria_WIN = new TfrmGraduatoria_WIN;
+  connectWindows(w);
 }
 
 void destroyWindows() {

@@ -21,7 +21,7 @@ class TfrmGraduatoria_ABC;
 class TfrmGraduatoria_WIN;
 
 // The windows created once at start-up; they live until the program ends.
-// A window reaches another through here to hand it data and show it.
+// No window knows another: connectWindows (WindowWiring.h) joins them.
 struct AppWindows {
   TfrmPassword *frmPassword = nullptr;
   TfrmAvvio *frmAvvio = nullptr;
@@ -44,7 +44,7 @@ struct AppWindows {
 
 AppWindows &appWindows();
 
-// Creates every window, hidden, in the start-up order.
+// Creates every window, hidden, in the start-up order, and connects them.
 void createWindows();
 // Destroys them (tests that build the windows more than once).
 void destroyWindows();

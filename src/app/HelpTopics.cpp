@@ -46,6 +46,9 @@ HelpTopic startScreen() {
           QStringLiteral(
               "Accanto al campo del codice fiscale si trova il pulsante che ne controlla la "
               "correttezza; un codice composto di sole cifre viene verificato come partita IVA. "
+              "Il segno tondo sopra il campo confronta il codice con i dati della scheda: verde "
+              "se corrispondono, rosso se no (portandovi il mouse si leggono le parti che non "
+              "corrispondono); non impedisce il salvataggio. "
               "L'icona posta accanto all'indirizzo e-mail apre il programma di posta elettronica "
               "con un nuovo messaggio indirizzato al candidato."),
           QStringLiteral(

@@ -1,15 +1,8 @@
 #include "app/TfrmAvvio.h"
 
-#include "app/AppWindows.h"
 #include "app/Maker.h"
-#include "app/TfrmInfo.h"
-#include "app/TfrmSplash.h"
 #include "common/ClickAction.h"
-#include "common/Help.h"
 #include "common/PictureButton.h"
-#include "rankings/TfrmSelezione.h"
-#include "storage/TfrmAccedi.h"
-#include "storage/TfrmCrea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -168,25 +161,25 @@ void TfrmAvvio::reloadAnimatedStrip() {
 }
 
 void TfrmAvvio::btnAnagraficaClick() {
-  appWindows().frmCrea->showWorking();
+  emit newCompetitionRequested();
   hide();
 }
 
 void TfrmAvvio::btnLettereClick() {
-  appWindows().frmAccedi->showWorking();
+  emit archiveListRequested();
   hide();
 }
 
 void TfrmAvvio::btnVerbaliClick() {
-  appWindows().frmSelezione->showWorking();
+  emit rankingChoiceRequested();
   hide();
 }
 
-void TfrmAvvio::imgInfoClick() { appWindows().frmInfo->exec(); }
+void TfrmAvvio::imgInfoClick() { emit aboutRequested(); }
 
-void TfrmAvvio::imgGuidaClick() { showHelpTopic(HelpTopicId::Avvio); }
+void TfrmAvvio::imgGuidaClick() { emit helpRequested(HelpTopicId::Avvio); }
 
-void TfrmAvvio::imgCreditsClick() { appWindows().frmSplash->exec(); }
+void TfrmAvvio::imgCreditsClick() { emit creditsRequested(); }
 
 void TfrmAvvio::lblWebClick() { openMakerWebSite(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FullScreenWindow.h"
+#include "common/Help.h"
 
 #include <QLabel>
 
@@ -43,6 +44,15 @@ public:
   void imgCreditsClick();
   void lblWebClick();
   void imgEsciClick();
+
+signals:
+  // The three entries; the start screen hides itself after each.
+  void newCompetitionRequested();
+  void archiveListRequested();
+  void rankingChoiceRequested();
+  void aboutRequested();
+  void creditsRequested();
+  void helpRequested(HelpTopicId topic);
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -1,5 +1,6 @@
 #include "app/TfrmHelpForm.h"
 
+#include "app/HelpTopics.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
@@ -29,10 +30,8 @@ void paint(QWidget *w, QPalette::ColorRole role, const QColor &c) {
 } // namespace
 
 TfrmHelpForm::TfrmHelpForm(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmHelpForm"));
-  setWindowTitle(QStringLiteral(" Guida in linea"));
+    : DialogWindow(QStringLiteral("frmHelpForm"), QStringLiteral(" Guida in linea"), parent,
+                   Placement::OverOwner, Qt::MSWindowsFixedSizeDialogHint) {
   setFixedSize(561, 459);
   paint(this, QPalette::Window, kNavy);
   setAutoFillBackground(true);
@@ -114,6 +113,11 @@ void TfrmHelpForm::showTopic(const QString &title, const QString &text) {
   exec();
 }
 
+void TfrmHelpForm::showTopic(HelpTopicId topic) {
+  const HelpTopic &t = helpTopic(topic);
+  showTopic(t.title, t.text());
+}
+
 void TfrmHelpForm::openGuide() {
   HourGlass wait;
   // A missing guide or viewer is the desktop's business: nothing to report.
@@ -156,5 +160,5 @@ bool TfrmHelpForm::eventFilter(QObject *watched, QEvent *event) {
       break;
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogWindow::eventFilter(watched, event);
 }

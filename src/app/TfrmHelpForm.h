@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+#include "common/Help.h"
 
 class QLabel;
 class QFrame;
@@ -9,7 +10,7 @@ class QPushButton;
 class PictureButton;
 
 // The shared help window: one topic at a time, a link to the PDF guide.
-class TfrmHelpForm : public QDialog {
+class TfrmHelpForm : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmHelpForm(QWidget *parent = nullptr);
@@ -26,6 +27,8 @@ public:
   void setTopic(const QString &title, const QString &text);
   // setTopic, then shows the window modally.
   void showTopic(const QString &title, const QString &text);
+  // The same for one of the program's help topics.
+  void showTopic(HelpTopicId topic);
   // Opens "Guida.pdf" of the program folder with the desktop's viewer.
   void openGuide();
 

@@ -1,8 +1,8 @@
 #include "app/TfrmInfo.h"
 
 #include "app/Maker.h"
+#include "checks/Places.h"
 #include "common/ClickAction.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
@@ -24,13 +24,11 @@ void setTextColour(QLabel *label, const QColor &colour) {
 
 } // namespace
 
-TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmInfo"));
-  setWindowTitle(QStringLiteral(" "));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+TfrmInfo::TfrmInfo(QWidget *parent)
+    : DialogWindow(QStringLiteral("frmInfo"), QStringLiteral(" "), parent, Placement::AlwaysCentred,
+                   Qt::MSWindowsFixedSizeDialogHint) {
   setModal(true);
-  setFixedSize(420, 300);
+  setFixedSize(420, 350);
   setAutoFillBackground(true);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -84,9 +82,20 @@ TfrmInfo::TfrmInfo(QWidget *parent) : QDialog(parent) {
   connect(imgWeb, &PictureButton::clicked, this, [this] { lblWebClick(); });
   onClick(lblWeb, [this] { lblWebClick(); });
 
+  lblDati = text("lblDati",
+                 QStringLiteral("Tabella dei luoghi di nascita: dati ISTAT (CC BY 3.0), Agenzia "
+                                "delle Entrate e Ministero dell'Interno (CC BY 4.0), dal pacchetto "
+                                "@marketto/belfiore-connector-embedded di Marco Ricupero (MIT)."),
+                 QRect(24, 262, 376, 40), 7, false);
+  lblDati->setWordWrap(true);
+  cmdLicenze = new QPushButton(QStringLiteral("Licenze dei dati..."), this);
+  cmdLicenze->setObjectName(QStringLiteral("cmdLicenze"));
+  cmdLicenze->setGeometry(24, 308, 150, 28);
+  connect(cmdLicenze, &QPushButton::clicked, this, [this] { cmdLicenzeClick(); });
+
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(316, 256, 84, 28);
+  cmdOK->setGeometry(316, 308, 84, 28);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -105,7 +114,7 @@ bool TfrmInfo::eventFilter(QObject *watched, QEvent *event) {
   } else if (event->type() == QEvent::Leave) {
     highlight(nullptr);
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogWindow::eventFilter(watched, event);
 }
 
 void TfrmInfo::lblEmailClick() {
@@ -120,7 +129,6 @@ void TfrmInfo::lblEmailClick() {
 
 void TfrmInfo::lblWebClick() { openMakerWebSite(); }
 
-void TfrmInfo::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  centreOnDesktop(this);
+void TfrmInfo::cmdLicenzeClick() {
+  dialogs().plain(QStringLiteral("Fonti e licenze dei dati"), checks::placeTableNotice());
 }

@@ -1,13 +1,15 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+
 #include <QLabel>
 #include <QPushButton>
 
 class PictureButton;
 
-// The about window: who makes the program, and two links to reach them.
-class TfrmInfo : public QDialog {
+// The about window: who makes the program, two links to reach them, and the
+// credits of the open data it carries.
+class TfrmInfo : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmInfo(QWidget *parent = nullptr);
@@ -20,13 +22,15 @@ public:
   QLabel *lblEmail;
   PictureButton *imgWeb;
   QLabel *lblWeb;
+  QLabel *lblDati;         // credits of the data the program carries
+  QPushButton *cmdLicenze; // shows their sources and licences in full
   QPushButton *cmdOK;
 
   void lblEmailClick();
   void lblWebClick();
+  void cmdLicenzeClick();
 
 protected:
-  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

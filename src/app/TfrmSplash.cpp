@@ -2,16 +2,13 @@
 
 #include "app/Bitmap.h"
 #include "app/Maker.h"
-#include "common/DialogWindow.h"
 
 #include <QPainter>
 #include <QPixmap>
 
-TfrmSplash::TfrmSplash(QWidget *parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("frmSplash"));
-  setWindowTitle(QStringLiteral("  - ") + kMakerNotice);
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+TfrmSplash::TfrmSplash(QWidget *parent)
+    : DialogWindow(QStringLiteral("frmSplash"), QStringLiteral("  - ") + kMakerNotice, parent,
+                   Placement::AlwaysCentred, Qt::MSWindowsFixedSizeDialogHint) {
   setModal(true);
   setFixedSize(600, 368);
   setAutoFillBackground(true);
@@ -55,9 +52,4 @@ void TfrmSplash::paintEvent(QPaintEvent *) {
 void TfrmSplash::mouseReleaseEvent(QMouseEvent *) {
   openMakerWebSite();
   close();
-}
-
-void TfrmSplash::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  centreOnDesktop(this);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/CreditsAnimation.h"
+#include "common/DialogWindow.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QTimer>
 
@@ -11,7 +11,7 @@
 // The credits: pictures turning and drifting over a background, redrawn
 // every 50 ms from start-up to exit. A click takes the user to the maker's
 // web site.
-class TfrmSplash : public QDialog {
+class TfrmSplash : public DialogWindow {
   Q_OBJECT
 public:
   static inline const QString kBackgroundPicture = QStringLiteral(":/pictures/credits_sfondo.bmp");
@@ -27,7 +27,6 @@ public:
   const CreditsAnimation &animation() const { return *animation_; }
 
 protected:
-  void showEvent(QShowEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
 

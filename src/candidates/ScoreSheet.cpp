@@ -249,11 +249,17 @@ PointsKeyDecision pointsKey(int row, const QString &textBefore, int selectionSta
     return d;
   }
 
-  const bool accepted = isDigit(key) || (key == u',' && !textBefore.contains(u','));
+  // The full stop (of the main keyboard or the keypad) types the comma: a
+  // point typed as the decimal separator never turns 12.5 into 125.
+  if (key == u'.')
+    key = u',';
+  QString typed = textBefore;
+  typed.remove(start, length);
+  // A comma may replace a selection that held the comma.
+  const bool accepted = isDigit(key) || (key == u',' && !typed.contains(u','));
   if (!accepted)
     return d;
-  QString typed = textBefore;
-  typed.replace(start, length, key);
+  typed.insert(start, key);
   if (typed.size() > kPointsCapacity)
     return d; // the field holds no more
   d.outcome = PointsKey::Typed;
@@ -261,6 +267,36 @@ PointsKeyDecision pointsKey(int row, const QString &textBefore, int selectionSta
   d.selectionStart = start + 1;
   d.selectionLength = 0;
   return d;
+}
+
+PointsKeyDecision pastePoints(int row, const QString &textBefore, int selectionStart,
+                              int selectionLength, const QString &pasted) {
+  PointsKeyDecision d;
+  d.outcome = PointsKey::Refused;
+  d.text = textBefore;
+  d.selectionStart = selectionStart;
+  d.selectionLength = selectionLength;
+  for (QChar c : pasted) {
+    // Line breaks and tabs of the pasted text are no Enter: they move nowhere.
+    if (c.unicode() < 32 || c.unicode() == 127)
+      continue;
+    const PointsKeyDecision key = pointsKey(row, d.text, d.selectionStart, d.selectionLength, c);
+    if (key.outcome == PointsKey::TooHigh)
+      return key;
+    if (key.outcome == PointsKey::Typed) {
+      d = key;
+    }
+  }
+  return d;
+}
+
+int firstRowAboveLimit(const std::array<QString, kRowCount> &points) {
+  for (int i = 0; i < kRowCount; ++i) {
+    const std::optional<double> value = readNumber(text::trim(points[i]));
+    if (value && *value > kPointsLimit)
+      return i + 1;
+  }
+  return 0;
 }
 
 } // namespace score

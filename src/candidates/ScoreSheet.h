@@ -103,11 +103,24 @@ struct PointsKeyDecision {
 // above 5001, refuse with the message and reset the field (a text that
 // cannot be read passes this check, so pasted text can still be edited);
 // Enter moves to the next row's title; Backspace is accepted; a digit is
-// accepted, a comma only when the text holds none; anything else is refused.
+// accepted, a comma (or a full stop, which types the comma) only when the
+// text outside the selection holds none; anything else is refused.
 // An accepted key replaces the selection, or goes in at the caret; a key
 // that would make the text longer than the field can hold is refused.
 PointsKeyDecision pointsKey(int row, const QString &textBefore, int selectionStart,
                             int selectionLength, QChar key);
+
+// Text pasted into the points field of row: its characters pass the rules
+// above one by one, as if typed, except that line breaks and other control
+// characters are skipped. Typed when any character was taken, TooHigh when
+// the text grew above the limit on the way (the field becomes "0"),
+// Refused when nothing was taken.
+PointsKeyDecision pastePoints(int row, const QString &textBefore, int selectionStart,
+                              int selectionLength, const QString &pasted);
+
+// The first row (1-19) whose points read as a value above the limit, or 0.
+// A card with such a row is neither totalled nor saved.
+int firstRowAboveLimit(const std::array<QString, kRowCount> &points);
 
 // Enter in the title field of a row moves to the points field of the same
 // row; the title's other keys type normally.

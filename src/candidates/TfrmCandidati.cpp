@@ -1,18 +1,15 @@
 #include "candidates/TfrmCandidati.h"
 
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
 #include "candidates/CandidateEmail.h"
 #include "candidates/TfrmCartellaGra.h"
 #include "common/Dialogs.h"
-#include "common/Help.h"
 #include "common/HourGlass.h"
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
 #include "common/ProgramFormats.h"
 #include "common/Text.h"
-#include "rankings/TfrmCercaCandidati.h"
+#include "export/ExportMessages.h"
 #include "storage/ArchiveFile.h"
 #include "storage/CandidateList.h"
 
@@ -84,12 +81,14 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   buildScoreSheet();
   buildFieldTable();
 
-  connect(cmdGuida, &PictureButton::clicked, this, [] { showHelpTopic(HelpTopicId::Candidati); });
-  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this,
-          [] { showHelpTopic(HelpTopicId::Candidati); });
+  const auto help = [this] { emit helpRequested(HelpTopicId::Candidati); };
+  connect(cmdGuida, &PictureButton::clicked, this, help);
+  connect(new QShortcut(Qt::Key_F1, this), &QShortcut::activated, this, help);
   connect(cmdAssocia, &PictureButton::clicked, this,
           [this] { associateFolder(this, lblCartella, lblCartellaDesc); });
   connect(btnEmail, &PictureButton::clicked, this, [this] { sendEmail(txtEmail->text()); });
+  connect(btnCodFisc, &PictureButton::clicked, this,
+          [this] { emit codFiscCheckRequested(txtCodFisc->text()); });
 
   clearsHint(this);
   clearsHint(grpContainer);
@@ -170,7 +169,10 @@ void TfrmCandidati::buildTopRow() {
   connect(cmdNuovo, &PictureButton::clicked, this, [this] { cmdNuovoClick(); });
   connect(cmdSalva, &PictureButton::clicked, this, [this] { cmdSalvaClick(); });
   connect(cmdRicerca, &PictureButton::clicked, this,
-          [] { appWindows().frmCercaCandidati->openFromCard(); });
+          [this] { emit searchRequested(lblFile->text(), panConcorso->text()); });
+  connect(cmdWord, &PictureButton::clicked, this, [this] { cmdWordClick(); });
+  connect(cmdExcel, &PictureButton::clicked, this,
+          [this] { emit excelRequested(lblFile->text()); });
   connect(imgPrimo, &PictureButton::clicked, this, [this] { imgPrimoClick(); });
   connect(imgIndietro, &PictureButton::clicked, this, [this] { imgIndietroClick(); });
   connect(imgAvanti, &PictureButton::clicked, this, [this] { imgAvantiClick(); });
@@ -251,6 +253,12 @@ bool TfrmCandidati::eventFilter(QObject *watched, QEvent *event) {
   return FullScreenWindow::eventFilter(watched, event);
 }
 
+void TfrmCandidati::open(const QString &archivePath, const QString &competitionName) {
+  lblFile->setText(archivePath);
+  panConcorso->setText(competitionName);
+  showWorking();
+}
+
 QString TfrmCandidati::archivePath() const { return text::trim(lblFile->text()); }
 QString TfrmCandidati::cardNumberText() const { return text::trim(lblPosizione->text()); }
 
@@ -275,21 +283,26 @@ void TfrmCandidati::rebuildCandidateList() {
 }
 
 void TfrmCandidati::cmdNuovoClick() {
+  if (confirmLeavingCard() == LeaveCard::Stay)
+    return;
   clearCard();
   rebuildCandidateList();
   lblPosizione->clear();
   txtCandidato->setFocus();
 }
 
-void TfrmCandidati::cmdSalvaClick() {
-  cmdCalcolaClick();
+void TfrmCandidati::cmdSalvaClick() { saveCard(); }
+
+bool TfrmCandidati::saveCard() {
+  if (!calculateTotal())
+    return false;
   if (text::trim(txtCandidato->text()).isEmpty()) {
     dialogs().warning(
         QStringLiteral("Salvataggio scheda non applicabile"),
         QStringLiteral(
             "Per salvare la scheda è necessario indicare cognome e nome del candidato."));
     cmdAnagraficaClick();
-    return;
+    return false;
   }
   const QString number = cardNumberText();
   try {
@@ -306,7 +319,7 @@ void TfrmCandidati::cmdSalvaClick() {
     archive.close();
   } catch (const ArchiveError &) {
     dialogs().message(kArchiveAccessMessage);
-    return;
+    return false;
   }
   if (!number.isEmpty())
     dialogs().information(
@@ -317,6 +330,7 @@ void TfrmCandidati::cmdSalvaClick() {
     dialogs().information(QStringLiteral("Salvataggio scheda effettuato con successo"),
                           QStringLiteral("La scheda corrente è stata inserita in archivio."));
   rebuildCandidateList();
+  return true;
 }
 
 void TfrmCandidati::imgPrimoClick() {
@@ -327,15 +341,16 @@ void TfrmCandidati::imgPrimoClick() {
       dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
       return;
     }
-    const CandidateRecord record = archive.readAt(0);
     archive.close();
-    showStoredCard(1, cardFromRecord(record.view()));
   } catch (const ArchiveError &) {
     dialogs().message(kArchiveAccessMessage);
+    return;
   }
+  goToCard(0);
 }
 
 void TfrmCandidati::imgIndietroClick() {
+  int index = 0;
   try {
     ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
     const QString number = cardNumberText();
@@ -346,17 +361,18 @@ void TfrmCandidati::imgIndietroClick() {
       dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
       return;
     }
-    // From an unsaved card the previous card is the first one.
-    const int index = number.isEmpty() ? 0 : number.toInt() - 2;
-    const CandidateRecord record = archive.readAt(index);
     archive.close();
-    showStoredCard(index + 1, cardFromRecord(record.view()));
+    // From an unsaved card the previous card is the first one.
+    index = number.isEmpty() ? 0 : number.toInt() - 2;
   } catch (const ArchiveError &) {
     dialogs().message(kArchiveAccessMessage);
+    return;
   }
+  goToCard(index);
 }
 
 void TfrmCandidati::imgAvantiClick() {
+  int k = 0;
   try {
     ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
     // An unsaved card counts as card 0, so the next one is card 1. The 0 is
@@ -368,50 +384,130 @@ void TfrmCandidati::imgAvantiClick() {
       dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
       return;
     }
-    const int k = cardNumberText().isEmpty() ? 0 : cardNumberText().toInt();
+    k = cardNumberText().isEmpty() ? 0 : cardNumberText().toInt();
     if (k >= archive.count())
       return;
-    const CandidateRecord record = archive.readAt(k);
     archive.close();
-    showStoredCard(k + 1, cardFromRecord(record.view()));
   } catch (const ArchiveError &) {
     dialogs().message(kArchiveAccessMessage);
+    return;
   }
+  goToCard(k);
 }
 
 void TfrmCandidati::imgUltimoClick() {
+  int count = 0;
   try {
     ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    const int count = archive.count();
+    count = archive.count();
+    archive.close();
     if (count == 0) {
-      archive.close();
       dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
       return;
     }
-    const CandidateRecord record = archive.readAt(count - 1);
+  } catch (const ArchiveError &) {
+    dialogs().message(kArchiveAccessMessage);
+    return;
+  }
+  goToCard(count - 1);
+}
+
+// Browsing finds the card to show first, so that nothing is asked when
+// there is nowhere to go; the card is read once the user has answered,
+// after a save the answer may have made.
+void TfrmCandidati::goToCard(int index) {
+  if (confirmLeavingCard() == LeaveCard::Stay)
+    return;
+  readCardAt(index);
+}
+
+void TfrmCandidati::readCardAt(int index) {
+  try {
+    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
+    const CandidateRecord record = archive.readAt(index);
     archive.close();
-    showStoredCard(count, cardFromRecord(record.view()));
+    putStoredCard(index + 1, cardFromRecord(record.view()));
   } catch (const ArchiveError &) {
     dialogs().message(kArchiveAccessMessage);
   }
 }
 
 void TfrmCandidati::showStoredCard(int cardNumber, const FieldMap &card) {
+  switch (confirmLeavingCard()) {
+  case LeaveCard::Stay:
+    return;
+  case LeaveCard::Go:
+    putStoredCard(cardNumber, card);
+    return;
+  case LeaveCard::SavedAndGo:
+    // The card just saved may be the one asked for: what is stored now wins
+    // over what was read before the save.
+    readCardAt(cardNumber - 1);
+    return;
+  }
+}
+
+void TfrmCandidati::putStoredCard(int cardNumber, const FieldMap &card) {
   setCardFields(card);
   lblPosizione->setText(QString::number(cardNumber));
 }
 
 void TfrmCandidati::lstStudentiClick() {
   const int row = lstStudenti->selectedRow();
-  if (row >= 0)
-    loadListLine(lstStudenti->line(row));
+  if (row < 0)
+    return;
+  // The line as it was chosen: saving the card first rebuilds the list.
+  const QString line = lstStudenti->line(row);
+  if (confirmLeavingCard() == LeaveCard::Stay)
+    return;
+  loadListLine(line);
+}
+
+TfrmCandidati::LeaveCard TfrmCandidati::confirmLeavingCard() {
+  if (!cardDiffersFromStored())
+    return LeaveCard::Go;
+  switch (dialogs().questionWithCancel(QStringLiteral("Scheda modificata"),
+                                       QStringLiteral("Salvare le modifiche alla scheda?"))) {
+  case Dialogs::Answer::Yes:
+    return saveCard() ? LeaveCard::SavedAndGo : LeaveCard::Stay;
+  case Dialogs::Answer::No:
+    return LeaveCard::Go;
+  case Dialogs::Answer::Cancel:
+    break;
+  }
+  return LeaveCard::Stay;
+}
+
+bool TfrmCandidati::cardDiffersFromStored() const {
+  FieldMap stored = clearedCard();
+  if (const QString number = cardNumberText(); !number.isEmpty()) {
+    try {
+      ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
+      stored = cardFromRecord(archive.readAt(number.toInt() - 1).view());
+      archive.close();
+    } catch (const ArchiveError &) {
+      return true; // what is stored cannot be told: better ask
+    }
+  }
+  const FieldMap shown = cardFields();
+  for (int f = 0; f < kFieldCount; ++f) {
+    // The total follows the points; saving computes it again.
+    if (f == Totale || f == Punteggio)
+      continue;
+    // Points count by their value: "5,50" left as it was shows as "5,5".
+    const bool points = f >= Punti01 && f <= Punti19;
+    if (points ? score::normalisePoints(shown[f]) != score::normalisePoints(stored[f])
+               : text::trim(shown[f]) != text::trim(stored[f]))
+      return true;
+  }
+  return false;
 }
 
 void TfrmCandidati::loadListLine(const QString &line) {
   HourGlass wait;
   try {
     if (const auto found = findRecordOfLine(archivePath(), line))
-      showStoredCard(found->cardNumber, found->card);
+      putStoredCard(found->cardNumber, found->card);
   } catch (const ArchiveError &) {
     // A card that cannot be read is simply not shown.
   }
@@ -458,23 +554,40 @@ void TfrmCandidati::cmdPunteggioClick() {
   txtTitolo[0]->setFocus();
 }
 
+void TfrmCandidati::cmdWordClick() {
+  if (text::trim(txtCandidato->text()).isEmpty()) {
+    dialogs().warning(kCardExportNoNameCaption, kCardExportNoName);
+    txtCandidato->setFocus();
+    return;
+  }
+  emit wordRequested();
+}
+
 void TfrmCandidati::cmdEsciClick() { close(); }
 
 void TfrmCandidati::closeEvent(QCloseEvent *event) {
+  if (isVisible() && confirmLeavingCard() == LeaveCard::Stay) {
+    event->ignore();
+    return;
+  }
   event->accept();
-  appWindows().frmAvvio->showWorking();
+  emit closedToStart();
   hide();
 }
 
-void TfrmCandidati::clearCard() {
-  panAnagrafica->setVisible(true);
-  panPunteggio->setVisible(false);
+FieldMap TfrmCandidati::clearedCard() {
   FieldMap cleared;
   for (int row = 1; row <= score::kRowCount; ++row)
     cleared[puntiField(row)] = score::kInitialPoints;
   cleared[Totale] = score::kInitialTotal;
   cleared[Punteggio] = score::kInitialScore;
-  setCardFields(cleared);
+  return cleared;
+}
+
+void TfrmCandidati::clearCard() {
+  panAnagrafica->setVisible(true);
+  panPunteggio->setVisible(false);
+  setCardFields(clearedCard());
   // Emptying the name wrote "Candidato:" into the caption; the idle caption
   // goes last.
   setWindowTitle(kCaptionIdle);

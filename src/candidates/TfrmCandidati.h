@@ -2,6 +2,7 @@
 
 #include "candidates/ScoreSheet.h"
 #include "common/FullScreenWindow.h"
+#include "common/Help.h"
 #include "storage/CandidateRecord.h"
 
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <array>
 
+class CodeMark;
 class LineListView;
 class PictureButton;
 
@@ -22,7 +24,10 @@ class TfrmCandidati : public FullScreenWindow {
 public:
   explicit TfrmCandidati(QWidget *parent = nullptr);
 
-  // Hidden state, set by the windows that open or serve this one.
+  // Shows the window on the archive of a competition.
+  void open(const QString &archivePath, const QString &competitionName);
+
+  // Hidden state, set when the window opens or by the windows that serve it.
   QLabel *lblFile;         // full path of the open archive
   QLabel *lblCartella;     // folder associated with the card
   QLabel *lblCartellaDesc; // description of that folder
@@ -69,6 +74,7 @@ public:
   QLineEdit *txtCandidato;
   QLineEdit *txtCodFisc;
   PictureButton *btnCodFisc;
+  CodeMark *imgEsitoCodFisc; // whether the code agrees with the card
   QLineEdit *txtLuogoNasc;
   QLineEdit *txtDataNasc;
   QComboBox *txtSesso;
@@ -113,7 +119,9 @@ public:
   // The card on screen as field texts, and back (search, export, folder).
   FieldMap cardFields() const;
   void setCardFields(const FieldMap &card);
-  // Shows a stored card: its fields and its card number.
+  // Shows a stored card (one the search found): its fields and its card
+  // number. Unsaved edits of the card on screen are offered for saving
+  // first; the card stays when the user cancels or the save is refused.
   void showStoredCard(int cardNumber, const FieldMap &card);
   // Loads the record whose list entry is line; the last match in file
   // order wins. Silent when nothing matches or the archive cannot be read.
@@ -132,6 +140,18 @@ public:
   void cmdPunteggioClick();
   void cmdCalcolaClick();
   void cmdEsciClick();
+  void cmdWordClick();
+
+signals:
+  void closedToStart();
+  // The buttons served by other windows: the search over the archive, the
+  // card to Word (only for a card with a name), the archive to the export
+  // window, the check of the codice fiscale field, the help.
+  void searchRequested(const QString &archivePath, const QString &competitionName);
+  void wordRequested();
+  void excelRequested(const QString &archivePath);
+  void codFiscCheckRequested(const QString &fieldText);
+  void helpRequested(HelpTopicId topic);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -145,12 +165,33 @@ private:
   void buildFieldTable();
 
   void clearCard();
+  static FieldMap clearedCard();
+  void putStoredCard(int cardNumber, const FieldMap &card);
+  // Shows record index (0-based), once the card on screen may give way.
+  void goToCard(int index);
+  void readCardAt(int index);
   void rebuildCandidateList();
+  // Shows beside the codice fiscale whether it agrees with the card.
+  void updateCodFiscMark();
+  // Save and the total calculation; false when they were refused.
+  bool saveCard();
+  bool calculateTotal();
+  void clearTotal();
+
+  // Before the card on screen gives way to another (browsing, the list,
+  // Nuovo, a found card, closing): when it differs from what is stored, or
+  // a new card holds any text, the user is asked whether to save it.
+  enum class LeaveCard { Stay, Go, SavedAndGo };
+  LeaveCard confirmLeavingCard();
+  bool cardDiffersFromStored() const;
   QString archivePath() const;
   QString cardNumberText() const;
   // Applies the rules of a typed key to the points field of row (1-19);
   // true when the key was dealt with and must not reach the field.
   bool pointsKeyPress(int row, const QString &typed);
+  // Text pasted into the points field of row passes the same rules.
+  void pointsPaste(int row, const QString &pasted);
+  void applyPointsDecision(int row, const score::PointsKeyDecision &decision);
   // Hint strip emptied while the mouse moves over widget.
   void clearsHint(QWidget *widget);
 

@@ -38,10 +38,8 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, QRec
 } // namespace
 
 TfrmCartellaGra::TfrmCartellaGra(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmCartellaGra"));
-  setWindowTitle(QStringLiteral(" Associa cartella"));
+    : DialogWindow(QStringLiteral("frmCartellaGra"), QStringLiteral(" Associa cartella"), parent,
+                   Placement::OverOwner, Qt::MSWindowsFixedSizeDialogHint) {
   setFixedSize(616, 254);
   QPalette white = palette();
   white.setColor(QPalette::Window, Qt::white);
@@ -162,7 +160,7 @@ bool TfrmCartellaGra::eventFilter(QObject *watched, QEvent *event) {
     txtFile01->clear();
     return true;
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogWindow::eventFilter(watched, event);
 }
 
 void associateFolder(QWidget *card, QLabel *lblCartella, QLabel *lblCartellaDesc) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+
 #include <QPointer>
 
 class QFrame;
@@ -10,7 +11,7 @@ class QPushButton;
 
 // Chooses, shows and opens the folder associated with a candidate card,
 // with a free description. Nothing reaches the card until "Applica e chiudi".
-class TfrmCartellaGra : public QDialog {
+class TfrmCartellaGra : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmCartellaGra(QWidget *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "checks/CheckMessages.h"
 
+#include "checks/CardCodeCheck.h"
+#include "checks/CodeDescription.h"
 #include "checks/PartitaIva.h"
 
 namespace {
@@ -22,4 +24,25 @@ QString ivaValidMessage(const QString &number) {
 QString ivaOfficeLine(const QString &number) {
   const QString code = checks::officeCode(number);
   return checks::vatOfficeName(code).value_or(unknownOffice(code));
+}
+
+QString codFiscValidMessage(const QString &code, QDate today) {
+  const auto described = checks::describeCodiceFiscale(code, today);
+  return kCodFiscValid + QStringLiteral("\r\n\r\n") +
+         (described ? checks::describedLines(*described) : kCodFiscNoPersonalData);
+}
+
+QString codFiscMarkHint(const checks::CardCodeCheck &check) {
+  using Verdict = checks::CardCodeCheck::Verdict;
+  switch (check.verdict) {
+  case Verdict::NotChecked:
+    return {};
+  case Verdict::WrongCode:
+    return QStringLiteral(" Il codice fiscale è errato o incompleto.");
+  case Verdict::Agrees:
+    return QStringLiteral(" Il codice fiscale corrisponde ai dati della scheda.");
+  case Verdict::Disagrees:
+    break;
+  }
+  return QStringLiteral(" Il codice fiscale non corrisponde alla scheda: %1.").arg(check.problem());
 }

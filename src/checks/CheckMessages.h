@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+
+namespace checks {
+struct CardCodeCheck;
+}
 
 // What the two check windows (and the command-line checks) say.
 
@@ -10,6 +15,18 @@ inline const QString kCodFiscLength = QStringLiteral(
 inline const QString kCodFiscValid = QStringLiteral("Il codice fiscale digitato è VALIDO.");
 inline const QString kCodFiscInvalid =
     QStringLiteral("Attenzione: il codice fiscale digitato è ERRATO.");
+inline const QString kCodFiscNoPersonalData =
+    QStringLiteral("Il codice però non ha la forma del codice fiscale di una persona: non vi si "
+                   "leggono sesso, data e luogo di nascita.");
+
+// The hint of the mark beside the card's codice fiscale: that the code
+// agrees with the card, which parts it does not agree with, or that it is
+// no valid code; empty when the code cannot be checked.
+QString codFiscMarkHint(const checks::CardCodeCheck &check);
+
+// The message for a code whose check character is right: "VALIDO", then what
+// the code says of its holder (sex, birth date, birthplace) as of today.
+QString codFiscValidMessage(const QString &code, QDate today);
 
 inline const QString kIvaResultTitle = QStringLiteral("Risultato controllo partita IVA");
 inline const QString kIvaBadCharacter =

@@ -1,9 +1,7 @@
 #include "checks/CheckWindow.h"
 
-#include "common/DialogWindow.h"
 #include "common/FieldBehaviour.h"
 
-#include <QShowEvent>
 #include <QSvgWidget>
 #include <QValidator>
 
@@ -33,14 +31,10 @@ private:
 CheckWindow::CheckWindow(const QString &objectName, const QString &caption, QSize clientSize,
                          const QString &firstLine, int codeLength, const QString &buttonName,
                          QWidget *parent)
-    : QDialog(parent), codeLength_(codeLength) {
-  setObjectName(objectName);
-  setWindowTitle(caption);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    : DialogWindow(objectName, caption, parent), codeLength_(codeLength) {
   resize(clientSize);
   setMinimumSize(clientSize); // the content keeps its place
-  setSilverFace(this);
+  setSilverFace();
   const int width = clientSize.width();
 
   imgLogo = new QSvgWidget(QStringLiteral(":/pictures/controllo_logo.svg"), this);
@@ -74,6 +68,10 @@ CheckWindow::CheckWindow(const QString &objectName, const QString &caption, QSiz
   const int boxWidth = QFontMetrics(courier).horizontalAdvance(QString(codeLength + 1, u'W')) + 12;
   txtCodice->setGeometry((shpCornice->width() - boxWidth) / 2, 14, boxWidth, 40);
   installFocusColours(txtCodice, Qt::white);
+  // A pasted code keeps its first characters, trimmed, up to the length of
+  // a code: a copied "RSSMRA80A01H501U " is never refused whole.
+  onPaste(txtCodice,
+          [this](const QString &pasted) { insertTrimmed(txtCodice, pasted, codeLength_); });
 
   checkButton_ = new QPushButton(QStringLiteral("Controlla"), this);
   checkButton_->setObjectName(buttonName);
@@ -85,10 +83,4 @@ void CheckWindow::updateButton() {
   checkButton_->setEnabled(txtCodice->text().size() >= codeLength_);
 }
 
-void CheckWindow::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    txtCodice->setFocus();
-  }
-}
+void CheckWindow::FormShow() { txtCodice->setFocus(); }

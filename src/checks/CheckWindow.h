@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +12,7 @@ class QSvgWidget;
 // The face both check windows share: a logo, two lines of instructions, one
 // large entry box in a hatched frame and the "Controlla" button, which is
 // enabled only when the box holds a full-length code.
-class CheckWindow : public QDialog {
+class CheckWindow : public DialogWindow {
   Q_OBJECT
 public:
   QSvgWidget *imgLogo;
@@ -29,7 +30,7 @@ protected:
   // Enables the button by the length of the box's text.
   void updateButton();
 
-  void showEvent(QShowEvent *event) override;
+  void FormShow() override;
 
 private:
   QPushButton *checkButton_;

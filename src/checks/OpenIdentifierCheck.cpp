@@ -1,9 +1,7 @@
 #include "checks/OpenIdentifierCheck.h"
 
-#include "candidates/TfrmCandidati.h"
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIva.h"
-#include "common/PictureButton.h"
 #include "common/Text.h"
 
 namespace {
@@ -34,9 +32,4 @@ void openIdentifierCheck(QWidget *owner, const QString &fieldText) {
   TfrmCodFisc window(owner);
   window.txtCodice->setText(code);
   window.exec();
-}
-
-void connectCodFiscCheck(TfrmCandidati &card) {
-  QObject::connect(card.btnCodFisc, &PictureButton::clicked, &card,
-                   [&card] { openIdentifierCheck(&card, card.txtCodFisc->text()); });
 }

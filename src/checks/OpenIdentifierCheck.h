@@ -3,7 +3,6 @@
 #include <QString>
 
 class QWidget;
-class TfrmCandidati;
 
 // Checks the code of the card's codice fiscale field: a code of digits only
 // goes to the partita IVA window, retitled for a numeric codice fiscale;
@@ -11,6 +10,3 @@ class TfrmCandidati;
 // A fresh window, owned by owner, is shown modally and destroyed when it
 // closes. The field itself is never changed.
 void openIdentifierCheck(QWidget *owner, const QString &fieldText);
-
-// Makes the card's codice fiscale button open the check of its field.
-void connectCodFiscCheck(TfrmCandidati &card);

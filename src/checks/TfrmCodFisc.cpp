@@ -44,7 +44,7 @@ void TfrmCodFisc::cmdCodFiscClick() {
     return;
   }
   if (checks::isValidCodiceFiscale(code))
-    dialogs().information(kCodFiscResultTitle, kCodFiscValid);
+    dialogs().information(kCodFiscResultTitle, codFiscValidMessage(code, QDate::currentDate()));
   else
     dialogs().warning(kCodFiscResultTitle, kCodFiscInvalid);
   accept();

@@ -8,7 +8,6 @@
 #include "common/Text.h"
 #include "storage/ArchiveFile.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <optional>
@@ -48,26 +47,6 @@ FieldMap cardOf(const QJsonValue &value, const QString &where) {
   return card;
 }
 
-// Cards are written only into a competition that exists; the catalogue's
-// "create" makes one.
-QString existingArchive(const QString &name) {
-  const QString path = archivePath(name);
-  if (!QFileInfo(path).isFile())
-    throw ArchiveError(QStringLiteral("%1: archivio inesistente").arg(path).toStdString());
-  return path;
-}
-
-int cardNumber(const QString &text, int count) {
-  bool ok = false;
-  const int card = text::trim(text).toInt(&ok);
-  if (!ok || card < 1 || card > count)
-    throw UsageError(QStringLiteral("La scheda %1 non esiste: l'archivio ne contiene %2.")
-                         .arg(text)
-                         .arg(count)
-                         .toStdString());
-  return card;
-}
-
 int accessFailure(Context &c) {
   c.err << terminalText(kArchiveAccessMessage) << '\n';
   return NoAccess;
@@ -81,6 +60,8 @@ int refusedCard(Context &c) {
 const CliCommand add("add", "add NOME [FILE|-]", [](Context &c) -> int {
   if (c.args.isEmpty() || c.args.size() > 2)
     throw UsageError("Servono il nome del concorso e, se non si legge da stdin, il file JSON.");
+  // Cards are written only into a competition that exists; "create" makes one.
+  const QString path = competitionArchive(c.args[0]);
   const QJsonDocument document = parseJson(readInput(c.args.value(1)));
   if (!document.isArray())
     throw UsageError("Serve un array JSON di schede.");
@@ -91,7 +72,6 @@ const CliCommand add("add", "add NOME [FILE|-]", [](Context &c) -> int {
 
   int status = Done;
   try {
-    const QString path = existingArchive(c.args[0]);
     for (const FieldMap &card : cards) {
       const std::optional<FieldMap> saved = cardForSave(card);
       if (!saved) {
@@ -115,6 +95,7 @@ const CliCommand add("add", "add NOME [FILE|-]", [](Context &c) -> int {
 const CliCommand update("update", "update NOME SCHEDA [FILE|-]", [](Context &c) -> int {
   if (c.args.size() < 2 || c.args.size() > 3)
     throw UsageError("Servono il nome del concorso, il numero della scheda e il file JSON.");
+  const QString path = competitionArchive(c.args[0]);
   const QJsonDocument document = parseJson(readInput(c.args.value(2)));
   if (!document.isObject())
     throw UsageError("Serve un oggetto JSON con i campi della scheda.");
@@ -123,8 +104,7 @@ const CliCommand update("update", "update NOME SCHEDA [FILE|-]", [](Context &c) 
   if (!saved)
     return refusedCard(c);
   try {
-    ArchiveFile archive =
-        ArchiveFile::openForUse(existingArchive(c.args[0]), ArchiveFile::Access::Write);
+    ArchiveFile archive = ArchiveFile::openForUse(path, ArchiveFile::Access::Write);
     const int card = cardNumber(c.args[1], archive.count());
     archive.writeAt(card - 1, recordFromCard(*saved));
     archive.close();
@@ -138,8 +118,8 @@ const CliCommand update("update", "update NOME SCHEDA [FILE|-]", [](Context &c) 
 const CliCommand remove("remove", "remove NOME SCHEDA", [](Context &c) -> int {
   if (c.args.size() != 2)
     throw UsageError("Servono il nome del concorso e il numero della scheda.");
+  const QString path = competitionArchive(c.args[0]);
   try {
-    const QString path = existingArchive(c.args[0]);
     int card = 0;
     {
       const ArchiveFile archive = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);

@@ -14,13 +14,6 @@
 namespace cli {
 namespace {
 
-QString storedArchive(const QString &name) {
-  const QString path = archivePath(name);
-  if (!QFileInfo(path).isFile())
-    throw ArchiveError(QStringLiteral("%1: archivio inesistente").arg(path).toStdString());
-  return path;
-}
-
 int finish(Context &c, const QString &failure, const QString &file) {
   if (!failure.isEmpty()) {
     c.err << terminalText(failure) << '\n';
@@ -36,7 +29,7 @@ const CliCommand exportArchive("export", "export NOME --xlsx FILE | --docx FILE"
     throw UsageError("Servono il nome del concorso, --xlsx o --docx e il file da scrivere.");
   const QString file = QFileInfo(c.args[2]).absoluteFilePath();
   ExportGrid grid;
-  if (fillExportGrid(grid, storedArchive(c.args[0])) == GridFill::Failed)
+  if (fillExportGrid(grid, competitionArchive(c.args[0])) == GridFill::Failed)
     throw ArchiveError(terminalText(kArchiveAccessMessage).toStdString());
   automation::OfficeBackend backend(file);
   const QString failure = c.args[1] == QLatin1String("--xlsx") ? exportArchiveToExcel(backend, grid)
@@ -47,16 +40,10 @@ const CliCommand exportArchive("export", "export NOME --xlsx FILE | --docx FILE"
 const CliCommand exportCard("card-docx", "card-docx NOME SCHEDA FILE", [](Context &c) {
   if (c.args.size() != 3)
     throw UsageError("Servono il nome del concorso, il numero della scheda e il file da scrivere.");
-  bool ok = false;
-  const int cardNumber = c.args[1].toInt(&ok);
   const ArchiveFile archive =
-      ArchiveFile::openForUse(storedArchive(c.args[0]), ArchiveFile::Access::Read);
-  if (!ok || cardNumber < 1 || cardNumber > archive.count())
-    throw UsageError(QStringLiteral("La scheda %1 non esiste: l'archivio ne contiene %2.")
-                         .arg(c.args[1])
-                         .arg(archive.count())
-                         .toStdString());
-  const FieldMap card = cardFromRecord(archive.readAt(cardNumber - 1).view());
+      ArchiveFile::openForUse(competitionArchive(c.args[0]), ArchiveFile::Access::Read);
+  const int number = cardNumber(c.args[1], archive.count());
+  const FieldMap card = cardFromRecord(archive.readAt(number - 1).view());
   if (text::trim(card[Candidato]).isEmpty()) {
     c.err << terminalText(kCardExportNoName) << '\n';
     return static_cast<int>(Invalid);

@@ -1,6 +1,8 @@
 // Commands on rankings, the candidate search and printed lists.
 #include "cli/Cli.h"
 #include "cli/Json.h"
+#include "cli/MeritOutput.h"
+#include "merit/MeritLines.h"
 #include "rankings/CandidateSearch.h"
 #include "rankings/PainterCanvas.h"
 #include "rankings/RankingLines.h"
@@ -24,6 +26,7 @@ const std::array<QLatin1StringView, search::kCriteriaCount> kCriteriaOptions = {
 struct Request {
   QString name;
   std::optional<ranking::Order> order;
+  bool merit = false; // --by merit
   bool search = false;
   search::Criteria criteria;
   QString pdf;
@@ -40,7 +43,8 @@ ranking::Order orderNamed(const QString &by) {
     return ranking::Order::ByScore;
   if (by == QLatin1String("name"))
     return ranking::Order::ByName;
-  throw UsageError(QStringLiteral("--by vuole score oppure name, non %1.").arg(by).toStdString());
+  throw UsageError(
+      QStringLiteral("--by vuole score, name oppure merit, non %1.").arg(by).toStdString());
 }
 
 // Reads NAME and the options; options a command does not accept are
@@ -55,8 +59,11 @@ Request parse(const QStringList &args) {
     const auto criterion = std::find(kCriteriaOptions.begin(), kCriteriaOptions.end(), a);
     if (criterion != kCriteriaOptions.end())
       r.criteria[criterion - kCriteriaOptions.begin()] = valueAfter(args, i);
-    else if (a == QLatin1String("--by"))
-      r.order = orderNamed(valueAfter(args, i));
+    else if (a == QLatin1String("--by")) {
+      const QString by = valueAfter(args, i);
+      r.merit = by == QLatin1String("merit");
+      r.order = r.merit ? std::nullopt : std::optional(orderNamed(by));
+    }
     else if (a == QLatin1String("--search"))
       r.search = true;
     else if (a == QLatin1String("--pdf"))
@@ -85,11 +92,26 @@ int printLines(Context &c, const LineBatch &lines, const std::optional<QString> 
   return Done;
 }
 
-const CliCommand rankingCommand("ranking", "ranking NOME --by score|name", [](Context &c) {
+// The ranking of merit: a heading line, then position, total, name, date of
+// birth, preference letters and outcome, tab-separated; what the user should
+// check about single cards goes to the error stream.
+int printMeritRanking(Context &c, const QString &name) {
+  const merit::MeritRanking ranking = meritRankingOf(competitionArchive(name));
+  printMeritWarnings(c, ranking);
+  c.out << merit::toolHeading() << '\n';
+  for (const merit::MeritCard &card : ranking.ranked)
+    c.out << merit::toolLine(ranking, card) << '\n';
+  return Done;
+}
+
+const CliCommand rankingCommand("ranking", "ranking NOME --by score|name|merit", [](Context &c) {
   const Request r = parse(c.args);
-  if (!r.order || r.search || hasCriteria(r) || !r.pdf.isEmpty())
-    throw UsageError("Il comando ranking vuole soltanto --by score oppure --by name.");
-  const ranking::LoadedBatch loaded = ranking::loadRankingBatch(archivePath(r.name), *r.order);
+  if (!(r.order || r.merit) || r.search || hasCriteria(r) || !r.pdf.isEmpty())
+    throw UsageError("Il comando ranking vuole soltanto --by score, --by name oppure --by merit.");
+  if (r.merit)
+    return printMeritRanking(c, r.name);
+  const ranking::LoadedBatch loaded =
+      ranking::loadRankingBatch(competitionArchive(r.name), *r.order);
   return printLines(c, loaded.lines, loaded.error);
 });
 
@@ -102,26 +124,34 @@ const CliCommand searchCommand(
       if (r.order || r.search || !r.pdf.isEmpty())
         throw UsageError("Il comando search accetta soltanto i criteri di ricerca.");
       const search::BatchResult result =
-          search::searchArchiveBatch(archivePath(r.name), r.criteria);
+          search::searchArchiveBatch(competitionArchive(r.name), r.criteria);
       return printLines(c, result.lines, result.error);
     });
 
 const CliCommand printCommand(
-    "print", "print NOME (--by score|name | --search [criteri]) --pdf FILE", [](Context &c) -> int {
+    "print", "print NOME (--by score|name|merit | --search [criteri]) --pdf FILE",
+    [](Context &c) -> int {
       const Request r = parse(c.args);
       if (r.pdf.isEmpty())
         throw UsageError("Manca --pdf FILE.");
-      if (r.order.has_value() == r.search || (r.order && hasCriteria(r)))
-        throw UsageError("Indicare --by score, --by name oppure --search con i criteri.");
+      if ((r.order || r.merit) == r.search || ((r.order || r.merit) && hasCriteria(r)))
+        throw UsageError("Indicare --by score, --by name, --by merit oppure --search con i criteri.");
 
+      const QString path = competitionArchive(r.name);
       PrintedList list;
+      ListStyle style;
       std::optional<QString> error;
-      if (r.search) {
-        search::Result result = search::searchArchive(archivePath(r.name), r.criteria);
+      if (r.merit) {
+        const merit::MeritRanking ranking = meritRankingOf(path);
+        printMeritWarnings(c, ranking);
+        list = merit::printedRanking(ranking, QStringLiteral("Graduatoria di merito ") + r.name);
+        style = merit::printedRankingStyle();
+      } else if (r.search) {
+        search::Result result = search::searchArchive(path, r.criteria);
         list = {QStringLiteral("Candidati ") + r.name, kHeadingA, std::move(result.lines)};
         error = result.error;
       } else {
-        ranking::Loaded loaded = ranking::loadRanking(archivePath(r.name), *r.order);
+        ranking::Loaded loaded = ranking::loadRanking(path, *r.order);
         list = {QStringLiteral("Graduatoria ") + r.name,
                 *r.order == ranking::Order::ByName ? kHeadingA : kHeadingB,
                 std::move(loaded.lines)};
@@ -137,7 +167,7 @@ const CliCommand printCommand(
       writer.setResolution(600);
       writer.setCreator(QStringLiteral("Selvano"));
       writer.setTitle(list.title);
-      printList(writer, list, QDateTime::currentDateTime());
+      printList(writer, list, QDateTime::currentDateTime(), style);
       return Done;
     });
 

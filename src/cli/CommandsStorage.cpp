@@ -19,15 +19,6 @@ QString oneArgument(const Context &c, const char *what) {
   return c.args[0];
 }
 
-// The archive of a competition that must already exist: "show" and "dump"
-// only look, they never create an archive.
-QString existingArchive(const QString &name) {
-  const QString path = archivePath(name);
-  if (!QFileInfo(path).isFile())
-    throw ArchiveError(QStringLiteral("%1: archivio inesistente").arg(path).toStdString());
-  return path;
-}
-
 const CliCommand list("list", "list", [](Context &c) {
   if (!c.args.isEmpty())
     throw UsageError("Il comando list non ha argomenti.");
@@ -43,10 +34,7 @@ const CliCommand create("create", "create NOME", [](Context &c) {
   const QString name = text::trim(catalogue::blankForbidden(oneArgument(c, "il nome")));
   const catalogue::NameProblem problem = catalogue::checkName(name);
   if (problem != catalogue::NameProblem::None) {
-    const QString &why = problem == catalogue::NameProblem::Empty     ? kCreateEmptyName
-                         : problem == catalogue::NameProblem::TooLong ? kCreateNameTooLong
-                                                                      : kCreateUnusableName;
-    c.err << terminalText(why) << '\n';
+    c.err << terminalText(nameProblemMessage(problem)) << '\n';
     return Usage;
   }
   if (catalogue::nameIsUsed(programFolder(), name)) {
@@ -59,10 +47,8 @@ const CliCommand create("create", "create NOME", [](Context &c) {
 });
 
 const CliCommand remove("delete", "delete NOME", [](Context &c) {
-  const QString name = oneArgument(c, "il nome");
-  const QString fileName = name + QStringLiteral(".gra");
-  if (!catalogue::listArchives(programFolder()).contains(fileName) ||
-      !catalogue::deleteArchive(programFolder(), fileName)) {
+  const QString path = competitionArchive(oneArgument(c, "il nome"));
+  if (!catalogue::deleteArchive(programFolder(), QFileInfo(path).fileName())) {
     c.err << terminalText(kCatalogueAccessMessage) << '\n';
     return NoAccess;
   }
@@ -70,7 +56,7 @@ const CliCommand remove("delete", "delete NOME", [](Context &c) {
 });
 
 const CliCommand cards("cards", "cards NOME", [](Context &c) {
-  for (const QString &line : buildCandidateList(archivePath(oneArgument(c, "il nome"))))
+  for (const QString &line : buildCandidateList(competitionArchive(oneArgument(c, "il nome"))))
     c.out << line << '\n';
   return Done;
 });
@@ -78,21 +64,15 @@ const CliCommand cards("cards", "cards NOME", [](Context &c) {
 const CliCommand show("show", "show NOME SCHEDA", [](Context &c) {
   if (c.args.size() != 2)
     throw UsageError("Servono il nome del concorso e il numero della scheda.");
-  bool ok = false;
-  const int card = c.args[1].toInt(&ok);
   const ArchiveFile archive =
-      ArchiveFile::openForUse(existingArchive(c.args[0]), ArchiveFile::Access::Read);
-  if (!ok || card < 1 || card > archive.count())
-    throw UsageError(QStringLiteral("La scheda %1 non esiste: l'archivio ne contiene %2.")
-                         .arg(c.args[1])
-                         .arg(archive.count())
-                         .toStdString());
+      ArchiveFile::openForUse(competitionArchive(c.args[0]), ArchiveFile::Access::Read);
+  const int card = cardNumber(c.args[1], archive.count());
   c.out << cardJson(archive.readAt(card - 1).view()) << '\n';
   return Done;
 });
 
 const CliCommand dump("dump", "dump NOME", [](Context &c) {
-  const ArchiveFile archive = ArchiveFile::openForUse(existingArchive(oneArgument(c, "il nome")),
+  const ArchiveFile archive = ArchiveFile::openForUse(competitionArchive(oneArgument(c, "il nome")),
                                                       ArchiveFile::Access::Read);
   c.out << '[';
   archive.readAll([&](int index, RecordView record) {

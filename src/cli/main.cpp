@@ -1,6 +1,10 @@
 #include "cli/Cli.h"
+#include "cli/Json.h"
 #include "common/ProgramFolder.h"
+#include "common/Text.h"
 #include "storage/ArchiveFile.h"
+#include "storage/Catalogue.h"
+#include "storage/CatalogueMessages.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,6 +39,9 @@ CliCommand::CliCommand(const char *name, const char *usage, Handler handler) {
   commands()[QString::fromLatin1(name)] = Entry{usage, std::move(handler)};
 }
 
+CommandFailure::CommandFailure(Status status, const QString &message)
+    : std::runtime_error(message.toStdString()), status_(status) {}
+
 QString archivePath(const QString &competitionName) {
   return programFolder() + competitionName + QStringLiteral(".gra");
 }
@@ -45,6 +52,30 @@ void writeOut(Context &c, const QByteArray &utf8) {
     device->write(utf8);
   else
     c.out << QString::fromUtf8(utf8);
+}
+
+QString competitionArchive(const QString &name) {
+  const QString cleaned = text::trim(catalogue::blankForbidden(name));
+  if (const catalogue::NameProblem problem = catalogue::checkName(cleaned);
+      problem != catalogue::NameProblem::None)
+    throw CommandFailure(Usage, nameProblemMessage(problem));
+  if (cleaned != name)
+    throw CommandFailure(Usage, kGivenNameChanged);
+  const QString fileName = catalogue::archiveFileName(programFolder(), name);
+  if (fileName.isEmpty())
+    throw CommandFailure(NoAccess, competitionMissingMessage(name));
+  return programFolder() + fileName;
+}
+
+int cardNumber(const QString &text, int count) {
+  bool ok = false;
+  const int card = text::trim(text).toInt(&ok);
+  if (!ok || card < 1 || card > count)
+    throw UsageError(QStringLiteral("La scheda %1 non esiste: l'archivio ne contiene %2.")
+                         .arg(text)
+                         .arg(count)
+                         .toStdString());
+  return card;
 }
 
 QByteArray readInput(const QString &file) {
@@ -64,11 +95,12 @@ QByteArray readInput(const QString &file) {
 } // namespace cli
 
 int main(int argc, char *argv[]) {
-  // Printing to PDF needs fonts and a paint device, hence a GUI application
+  // Printing and publishing to PDF need fonts and a paint device, hence a GUI application
   // on the offscreen platform; nothing is ever shown. Every other command
   // does with the core alone.
   const int commandAt = argc > 3 && std::strcmp(argv[1], "--folder") == 0 ? 3 : 1;
-  const bool needsGui = argc > commandAt && std::strcmp(argv[commandAt], "print") == 0;
+  const bool needsGui = argc > commandAt && (std::strcmp(argv[commandAt], "print") == 0 ||
+                                             std::strcmp(argv[commandAt], "publish") == 0);
   std::unique_ptr<QCoreApplication> app;
   if (needsGui) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -93,6 +125,9 @@ int main(int argc, char *argv[]) {
   cli::Context context{args.mid(1), out, err};
   try {
     return entry.handler(context);
+  } catch (const cli::CommandFailure &e) {
+    err << cli::terminalText(QString::fromUtf8(e.what())) << "\n";
+    return e.status();
   } catch (const cli::UsageError &e) {
     err << QString::fromUtf8(e.what()) << "\nUso: selvano-cli " << entry.usage << "\n";
     return cli::Usage;

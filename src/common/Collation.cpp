@@ -288,12 +288,17 @@ std::vector<int> listOrder(std::span<const std::string_view> lines) {
   return ListSorter<ByteLines>(byteLines).order();
 }
 
-void sortLines(QStringList &lines) {
+std::vector<qsizetype> sortedOrder(const QStringList &lines) {
   const StringLines stringLines{lines};
   const std::vector<int> order = ListSorter<StringLines>(stringLines).order();
+  return std::vector<qsizetype>(order.begin(), order.end());
+}
+
+void sortLines(QStringList &lines) {
+  const std::vector<qsizetype> order = sortedOrder(lines);
   QStringList sorted;
   sorted.reserve(lines.size());
-  for (const int i : order)
+  for (const qsizetype i : order)
     sorted.push_back(std::move(lines[i]));
   lines = std::move(sorted);
 }

@@ -30,3 +30,7 @@ extern const std::array<unsigned char, 256> kPlainRank;
 // The order of sortLines for lines of Windows-1252 bytes, as the lines'
 // indices.
 std::vector<int> listOrder(std::span<const std::string_view> lines);
+
+// The order sortLines would give, as the indices of the lines, for lists
+// that sort something else along with the lines.
+std::vector<qsizetype> sortedOrder(const QStringList &lines);

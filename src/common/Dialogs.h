@@ -16,6 +16,9 @@ public:
   virtual void information(const QString &title, const QString &text) = 0;
   // Yes/No question with the question icon; true for Yes.
   virtual bool question(const QString &title, const QString &text) = 0;
+  // Yes/No/Cancel question with the question icon (Sì, No, Annulla).
+  enum class Answer { Yes, No, Cancel };
+  virtual Answer questionWithCancel(const QString &title, const QString &text) = 0;
   // An error nothing else handled: its own text in a plain message box.
   virtual void errorReport(const QString &text) = 0;
 };

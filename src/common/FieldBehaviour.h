@@ -20,7 +20,26 @@ void onEnter(QWidget *field, std::function<void()> action);
 // Enter in field moves the focus to next.
 void setEnterNext(QWidget *field, QWidget *next);
 
-// Characters Windows-1252 cannot hold never reach the field, typed or pasted;
-// nor do control characters: a pasted tab or line break becomes a blank, the
-// others (NUL, escape) are dropped, so that a one-line field holds one line.
-void refuseNonCp1252(QWidget *lineEdit);
+class QLineEdit;
+
+// Text that comes into lineEdit, typed or pasted, is made fit for an archive
+// field: a letter Windows-1252 cannot hold is written as its plain
+// counterpart (Ș as S, Ł as L) or refused when it has none (中); a tab or
+// line break becomes a blank and other control characters are left out, so
+// that a one-line field holds one line. No letter is dropped silently:
+// notice receives a line, beginning with a blank, that says what was
+// changed or refused; without one it shows as a tool tip at the field.
+// Pasted text is trimmed and cut to the field's maximum length.
+using FieldNotice = std::function<void(const QString &notice)>;
+void refuseNonCp1252(QWidget *lineEdit, FieldNotice notice = {});
+
+// Text pasted into field (Ctrl+V, Shift+Insert, the context menu, the middle
+// mouse button) goes to paste instead of straight into the field. For the
+// line edit of an editable drop-down, the keys reach the drop-down first:
+// the hook watches both.
+void onPaste(QLineEdit *field, std::function<void(const QString &pasted)> paste);
+
+// Pasted text with its blanks and control characters at both ends trimmed,
+// cut to what the field still has room for (capacity, or the field's
+// maximum length), in place of the selection.
+void insertTrimmed(QLineEdit *field, const QString &pasted, int capacity = -1);

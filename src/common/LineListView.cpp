@@ -49,7 +49,12 @@ void LineListView::setLook(const QString &family, int pixelHeight, bool bold, co
   f.setStyleHint(family == QLatin1String("Courier New") ? QFont::TypeWriter : QFont::SansSerif);
   f.setPixelSize(pixelHeight);
   f.setBold(bold);
-  setFont(f);
+  setLook(f, text, ground, lineHeight);
+}
+
+void LineListView::setLook(const QFont &font, const QColor &text, const QColor &ground,
+                           int lineHeight) {
+  setFont(font);
   QPalette p = palette();
   p.setColor(QPalette::Base, ground);
   p.setColor(QPalette::Text, text);

@@ -37,6 +37,7 @@ public:
   // height of a line and the width the horizontal scroll bar reaches.
   void setLook(const QString &family, int pixelHeight, bool bold, const QColor &text,
                const QColor &ground, int lineHeight);
+  void setLook(const QFont &font, const QColor &text, const QColor &ground, int lineHeight);
   void setScrollWidth(int pixels);
 
   void setLines(QStringList lines);

@@ -1,5 +1,7 @@
 #include "common/ProgramFolder.h"
 
+#include "common/FileModes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -23,7 +25,8 @@ bool writable(const QString &dir) {
 // that the package installed.
 QString perUserFolder(const QString &executableDir) {
   const QString folder = QDir::homePath() + QStringLiteral("/Selvano");
-  QDir().mkpath(folder);
+  // The competitions hold personal data: the folder is its owner's only.
+  makePrivateFolder(folder);
   const QString shared = QDir::cleanPath(executableDir + QStringLiteral("/../share/selvano"));
   for (const char *name : {"stjvu245.rda", "Guida.pdf"}) {
     const QString target = folder + u'/' + QLatin1String(name);
@@ -37,8 +40,9 @@ QString perUserFolder(const QString &executableDir) {
       QFile::remove(target);
     }
     if (QFile::copy(source, target))
-      QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                        QFile::ReadOther);
+      QFile::setPermissions(target, isGuide ? QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ReadGroup | QFile::ReadOther
+                                            : QFile::ReadOwner | QFile::WriteOwner);
   }
   return folder;
 }

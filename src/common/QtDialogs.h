@@ -10,5 +10,6 @@ public:
   void warning(const QString &title, const QString &text) override;
   void information(const QString &title, const QString &text) override;
   bool question(const QString &title, const QString &text) override;
+  Answer questionWithCancel(const QString &title, const QString &text) override;
   void errorReport(const QString &text) override;
 };

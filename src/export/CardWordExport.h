@@ -1,11 +1,9 @@
 #pragma once
 
-class TfrmCandidati;
+#include "export/CardExport.h"
 
-// cmdWord of the card window: the card as it stands on screen, saved or
-// not, becomes a new Word document. A card without a name is refused.
-void cmdWordClick(TfrmCandidati &card);
-
-// Makes the card window's cmdWord export the card and its cmdExcel show the
-// archive export window.
-void connectCardExports(TfrmCandidati &card);
+// The card window's Word export: the card as it stands on screen, saved or
+// not, becomes a new Word document, each text read through read just before
+// it is written. A failure is told to the user. The card window has already
+// refused a card without a name.
+void exportCardOnScreen(const CardReader &read);

@@ -1,11 +1,7 @@
 #include "export/TfrmEsportaGra.h"
 
-#include "app/AppWindows.h"
-#include "candidates/TfrmCandidati.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/ErrorReport.h"
-#include "common/Help.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
 #include "common/Text.h"
@@ -52,10 +48,9 @@ public:
 } // namespace
 
 TfrmEsportaGra::TfrmEsportaGra(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmEsportaGra"));
-  setWindowTitle(QStringLiteral(" Esportazione archivio candidati in Microsoft Word ed Excel"));
+    : DialogWindow(QStringLiteral("frmEsportaGra"),
+                   QStringLiteral(" Esportazione archivio candidati in Microsoft Word ed Excel"),
+                   parent) {
   setFixedSize(783, 505);
   setModal(true);
 
@@ -206,22 +201,17 @@ bool TfrmEsportaGra::eventFilter(QObject *watched, QEvent *event) {
       }
     }
   }
-  return QDialog::eventFilter(watched, event);
+  return DialogWindow::eventFilter(watched, event);
 }
 
-void TfrmEsportaGra::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    FormShow();
-  }
+void TfrmEsportaGra::openArchive(const QString &archivePath) {
+  setArchivePath(archivePath);
+  exec();
 }
 
 void TfrmEsportaGra::FormShow() {
-  TfrmCandidati *card = appWindows().frmCandidati;
-  const QString path = card ? text::trim(card->lblFile->text()) : QString();
   HourGlass hourglass;
-  if (model_->fill(path) == GridFill::Filled)
+  if (model_->fill(text::trim(archivePath_)) == GridFill::Filled)
     setColumnWidths();
   if (model_->rowCount() > 0)
     grdRecords->setCurrentIndex(model_->index(0, 0));
@@ -258,6 +248,6 @@ void TfrmEsportaGra::imgExcelClick() {
   });
 }
 
-void TfrmEsportaGra::imgGuidaClick() { showHelpTopic(HelpTopicId::EsportaGra); }
+void TfrmEsportaGra::imgGuidaClick() { emit helpRequested(HelpTopicId::EsportaGra); }
 
 void TfrmEsportaGra::imgEsciClick() { close(); }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QDialog>
+#include "common/DialogWindow.h"
+#include "common/Help.h"
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QTableView>
@@ -10,8 +12,8 @@ class PictureButton;
 
 // The archive export: every candidate of the archive open in the card
 // window as one row of a read-only grid, handed to a spreadsheet or a word
-// processor. Shown modally by the card window.
-class TfrmEsportaGra : public QDialog {
+// processor. Shown modally by the card window's Excel button.
+class TfrmEsportaGra : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmEsportaGra(QWidget *parent = nullptr);
@@ -31,14 +33,21 @@ public:
 
   ExportGridModel *gridModel() const { return model_; }
 
-  void FormShow();
+  // The archive the grid is filled from at every showing.
+  void setArchivePath(const QString &archivePath) { archivePath_ = archivePath; }
+  // setArchivePath, then shows the window modally.
+  void openArchive(const QString &archivePath);
+
+  void FormShow() override;
   void imgWordClick();
   void imgExcelClick();
   void imgGuidaClick();
   void imgEsciClick();
 
+signals:
+  void helpRequested(HelpTopicId topic);
+
 protected:
-  void showEvent(QShowEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -54,6 +63,7 @@ private:
   void setColumnWidths();
 
   ExportGridModel *model_;
+  QString archivePath_;
   QList<ImageButton> buttons_;
   QLabel *pressedLabel_ = nullptr;
 };

@@ -39,8 +39,9 @@ void PainterCanvas::newPage() {
     throw PrintError(kPrintFailed);
 }
 
-void printList(QPagedPaintDevice &device, const PrintedList &list, const QDateTime &when) {
-  device.setPageOrientation(QPageLayout::Landscape);
+void printList(QPagedPaintDevice &device, const PrintedList &list, const QDateTime &when,
+               const ListStyle &style) {
+  device.setPageOrientation(style.portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
   QPainter painter;
   if (!painter.begin(&device))
     throw PrintError(kPrintFailed);
@@ -49,7 +50,7 @@ void printList(QPagedPaintDevice &device, const PrintedList &list, const QDateTi
     // Laying out the pages is most of the work; ending the job hands the
     // last of them to the printer.
     const ProgressPart pages(0, 900);
-    layOutList(canvas, list, when);
+    layOutList(canvas, list, when, style);
   }
   if (!painter.end())
     throw PrintError(kPrintFailed);

@@ -27,6 +27,7 @@ public:
   using std::runtime_error::runtime_error;
 };
 
-// One print job: landscape, the document begun, the list drawn, the
-// document ended. Raises PrintError.
-void printList(QPagedPaintDevice &device, const PrintedList &list, const QDateTime &when);
+// One print job: landscape (or upright, as the style says), the document
+// begun, the list drawn, the document ended. Raises PrintError.
+void printList(QPagedPaintDevice &device, const PrintedList &list, const QDateTime &when,
+               const ListStyle &style = {});

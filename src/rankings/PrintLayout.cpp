@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -51,39 +52,92 @@ QString printStamp(const QDateTime &when, const QLocale &locale) {
          locale.toString(when.time(), longTimeFormat(locale));
 }
 
-void layOutList(PrintCanvas &canvas, const PrintedList &list, const QDateTime &when) {
+QString pageNumberText(int page, int pages) {
+  return QStringLiteral("Pagina %1 di %2").arg(page).arg(pages);
+}
+
+namespace {
+
+// One pass over the layout. With numbers set it draws (numbers: the page
+// count, for "Pagina X di Y"); without, it only counts the pages.
+int layOutPass(PrintCanvas &canvas, const PrintedList &list, const QDateTime &when,
+               const ListStyle &style, std::optional<int> pages) {
+  const bool draw = pages.has_value();
   const int dpi = canvas.verticalDpi();
   const int h14 = characterHeight(14, dpi);
   const int h12 = characterHeight(12, dpi);
   const int h8 = characterHeight(8, dpi);
+  int page = 1;
+  auto text = [&](int x, int y, const QString &line) {
+    if (draw)
+      canvas.text(x, y, line);
+  };
+  auto font = [&](int points, bool bold) {
+    if (draw)
+      canvas.setFont(points, bold);
+  };
+  auto footOfPage = [&] {
+    if (style.pageNumbers)
+      text(kLeft, canvas.pageHeight() - h8, pageNumberText(page, pages.value_or(0)));
+  };
+  auto nextPage = [&] {
+    footOfPage();
+    if (draw)
+      canvas.newPage();
+    ++page;
+  };
 
-  canvas.setFont(14, false);
+  font(14, false);
   int y = 2 * h14;
-  canvas.text(kLeft, y, QStringLiteral("--------------"));
-  canvas.setFont(12, false);
+  text(kLeft, y, QStringLiteral("--------------"));
+  font(12, false);
   y += h12;
-  canvas.text(kLeft, y, list.title);
+  text(kLeft, y, list.title);
+  if (!style.subtitle.isEmpty()) {
+    y += h12;
+    text(kLeft, y, style.subtitle);
+  }
   y += h12;
-  canvas.setFont(14, false);
-  canvas.text(kLeft, y, QStringLiteral("--------------"));
-  canvas.setFont(8, true);
+  font(14, false);
+  text(kLeft, y, QStringLiteral("--------------"));
+  font(8, true);
   y += 3 * h8;
-  canvas.text(kLeft, y, list.heading);
-  canvas.setFont(8, false);
+  text(kLeft, y, list.heading);
+  font(8, false);
   y += 2 * h8;
 
-  ProgressSteps steps(list.lines.size());
+  std::optional<ProgressSteps> steps;
+  if (draw)
+    steps.emplace(list.lines.size());
   qsizetype printed = 0;
   for (const QString &line : list.lines) {
     if (y >= canvas.pageHeight() - 3 * h8) {
-      steps.advance(printed);
-      canvas.newPage();
+      if (steps)
+        steps->advance(printed);
+      nextPage();
       y = 2 * h8;
     }
-    canvas.text(kLeft, y, line);
+    text(kLeft, y, line);
     y += 2 * h8;
     ++printed;
   }
-  canvas.text(kLeft, y + 50, QStringLiteral("____________________"));
-  canvas.text(kLeft, y + 150, printStamp(when));
+  if (style.stamp) {
+    // With numbered pages the closing lines keep clear of the number.
+    if (style.pageNumbers && y + 150 + h8 > canvas.pageHeight() - 2 * h8) {
+      nextPage();
+      y = 2 * h8;
+    }
+    text(kLeft, y + 50, QStringLiteral("____________________"));
+    text(kLeft, y + 150, printStamp(when));
+  }
+  footOfPage();
+  return page;
+}
+
+} // namespace
+
+int layOutList(PrintCanvas &canvas, const PrintedList &list, const QDateTime &when,
+               const ListStyle &style) {
+  const int pages = style.pageNumbers ? layOutPass(canvas, list, when, style, std::nullopt) : 0;
+  return layOutPass(canvas, list, when, style, pages);
 }

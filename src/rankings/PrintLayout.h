@@ -7,7 +7,9 @@
 
 // The one page layout of every printed list: a title block, a line of
 // column headings, the list's lines as shown on screen, a closing rule and
-// the date and time of printing, on landscape pages.
+// the date and time of printing, on landscape pages. Lists that go to the
+// public also number their pages, may stand upright and may leave out the
+// time of printing (ListStyle).
 
 // What the layout draws on: a printer, a PDF file, or a recording in tests.
 // Positions are device pixels of the printable area; y is the top of the
@@ -40,6 +42,18 @@ struct PrintedList {
   QStringList lines;
 };
 
+// What a list may add to the layout of the rankings; the default changes
+// nothing.
+struct ListStyle {
+  QString subtitle;         // a second title line, under the first
+  bool portrait = false;    // upright pages instead of landscape ones
+  bool pageNumbers = false; // "Pagina 1 di 3" at the foot of every page
+  bool stamp = true;        // the closing rule and the date and time of printing
+};
+
+// "Pagina 1 di 3".
+QString pageNumberText(int page, int pages);
+
 // The height of a character of s points: s x dpi / 72, rounded.
 int characterHeight(int points, int dpi);
 
@@ -50,5 +64,6 @@ QString printStamp(const QDateTime &when, const QLocale &locale);
 // The same in the user's own locale (Italian when the system names none).
 QString printStamp(const QDateTime &when);
 
-// Draws one complete copy of the list.
-void layOutList(PrintCanvas &canvas, const PrintedList &list, const QDateTime &when);
+// Draws one complete copy of the list; returns the number of pages.
+int layOutList(PrintCanvas &canvas, const PrintedList &list, const QDateTime &when,
+               const ListStyle &style = {});

@@ -1,7 +1,5 @@
 #include "rankings/RankingWindow.h"
 
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
 #include "common/HourGlass.h"
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
@@ -70,6 +68,12 @@ LineListView *RankingWindow::makeList(const char *name) {
   return list;
 }
 
+void RankingWindow::open(const QString &archivePath, const QString &competitionName) {
+  lblFile->setText(archivePath);
+  panConcorso->setText(QStringLiteral("Graduatoria ") + competitionName);
+  showWorking();
+}
+
 void RankingWindow::FormShow() {
   applyBackground();
   HourGlass wait;
@@ -86,6 +90,6 @@ void RankingWindow::imgEsciClick() { close(); }
 
 void RankingWindow::closeEvent(QCloseEvent *event) {
   event->accept();
-  appWindows().frmAvvio->showWorking();
+  emit closedToStart();
   hide();
 }

@@ -21,9 +21,15 @@ public:
   PictureButton *imgStampa;
   PictureButton *imgEsci;
 
+  // Shows the ranking of the competition kept in the archive.
+  void open(const QString &archivePath, const QString &competitionName);
+
   void FormShow() override;
   void imgStampaClick();
   void imgEsciClick();
+
+signals:
+  void closedToStart();
 
 protected:
   RankingWindow(const QString &objectName, const QString &caption, const QString &info,

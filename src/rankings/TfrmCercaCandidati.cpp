@@ -1,8 +1,5 @@
 #include "rankings/TfrmCercaCandidati.h"
 
-#include "app/AppWindows.h"
-#include "candidates/TfrmCandidati.h"
-#include "common/DialogWindow.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 #include "common/HourGlass.h"
@@ -14,7 +11,6 @@
 
 #include <QImageReader>
 #include <QPixmap>
-#include <QShowEvent>
 
 namespace {
 
@@ -50,17 +46,18 @@ QImage TfrmCercaCandidati::loadPicture(const QString &resource) {
 }
 
 TfrmCercaCandidati::TfrmCercaCandidati(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-  setObjectName(QStringLiteral("frmCercaCandidati"));
-  setWindowTitle(QStringLiteral(" Ricerca candidati in archivio"));
+    : DialogWindow(QStringLiteral("frmCercaCandidati"),
+                   QStringLiteral(" Ricerca candidati in archivio"), parent) {
   setFixedSize(783, 505);
   setModal(true);
-  setSilverFace(this);
+  setSilverFace();
 
   lblFile = new QLabel(this);
   lblFile->setObjectName(QStringLiteral("lblFile"));
   lblFile->setVisible(false);
+  lblConcorso = new QLabel(this);
+  lblConcorso->setObjectName(QStringLiteral("lblConcorso"));
+  lblConcorso->setVisible(false);
   lblMemory = new QLabel(this);
   lblMemory->setObjectName(QStringLiteral("lblMemory"));
   lblMemory->setVisible(false);
@@ -211,18 +208,11 @@ void TfrmCercaCandidati::buildResultPage() {
   paint(lblInfo03, QPalette::WindowText, QColor(128, 0, 0));
 }
 
-void TfrmCercaCandidati::openFromCard() {
-  lblFile->setText(appWindows().frmCandidati->lblFile->text());
+void TfrmCercaCandidati::openFromCard(const QString &archivePath, const QString &competitionName) {
+  lblFile->setText(archivePath);
+  lblConcorso->setText(competitionName);
   lblMemory->setText(kOpenedByCard);
   exec();
-}
-
-void TfrmCercaCandidati::showEvent(QShowEvent *event) {
-  QDialog::showEvent(event);
-  if (!event->spontaneous()) {
-    centreOnDesktop(this);
-    FormShow();
-  }
 }
 
 void TfrmCercaCandidati::FormShow() {
@@ -274,7 +264,7 @@ void TfrmCercaCandidati::showCriteriaPage() {
 }
 
 void TfrmCercaCandidati::cmdStampaClick() {
-  const QString competition = text::trim(appWindows().frmCandidati->panConcorso->text());
+  const QString competition = text::trim(lblConcorso->text());
   requestPrint(this, {QStringLiteral("Candidati ") + competition, kHeadingA, lstRecords->lines()},
                kPrintListQuestion);
 }
@@ -295,7 +285,7 @@ void TfrmCercaCandidati::lstRecordsDblClick() {
       const auto found =
           search::findRecordOfResultLine(text::trim(lblFile->text()), lstRecords->line(row));
       if (found)
-        appWindows().frmCandidati->showStoredCard(found->cardNumber, found->card);
+        emit cardChosen(found->cardNumber, found->card);
     } catch (const std::exception &) {
     }
   }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/DialogWindow.h"
 #include "rankings/CandidateSearch.h"
 
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,17 +14,18 @@ class LineListView;
 // The candidate search, opened modally from the card window: the criteria
 // page, then the result page in the same place; a double click on a result
 // brings that card into the card window.
-class TfrmCercaCandidati : public QDialog {
+class TfrmCercaCandidati : public DialogWindow {
   Q_OBJECT
 public:
   explicit TfrmCercaCandidati(QWidget *parent = nullptr);
 
-  // What the card window's search button does: hands over the archive of
-  // the card window and shows this window modally.
-  void openFromCard();
+  // What the card window's search button does: takes the archive and the
+  // competition name of the card window and shows this window modally.
+  void openFromCard(const QString &archivePath, const QString &competitionName);
 
   // Hidden state.
   QLabel *lblFile;
+  QLabel *lblConcorso; // competition name, for the printed list
   QLabel *lblMemory;
   QLabel *lblConta;
 
@@ -63,7 +64,7 @@ public:
   QPushButton *cmdTrova;
   QPushButton *cmdAnnulla;
 
-  void FormShow();
+  void FormShow() override;
   void cmdTrovaClick();
   void cmdIndietroClick();
   void cmdStampaClick();
@@ -77,8 +78,9 @@ public:
 
   void done(int result) override;
 
-protected:
-  void showEvent(QShowEvent *event) override;
+signals:
+  // A double click on a result of a search opened from the card window.
+  void cardChosen(int cardNumber, const FieldMap &card);
 
 private:
   void buildCriteriaPage();

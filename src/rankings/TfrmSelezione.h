@@ -1,48 +1,28 @@
 #pragma once
 
-#include "common/FullScreenWindow.h"
-
-#include <QLineEdit>
-#include <QPushButton>
-
-class LineListView;
-class PictureButton;
+#include "storage/ArchiveChoiceWindow.h"
 
 // The choice of a competition whose ranking to show, by score or in
-// alphabetical order. What opens next is decided when the window closes,
-// by the close target in lblMemory.
-class TfrmSelezione : public FullScreenWindow {
+// alphabetical order.
+class TfrmSelezione : public ArchiveChoiceWindow {
   Q_OBJECT
 public:
+  static inline const QString kToAbc = QStringLiteral("graduatoria_abc");
+  static inline const QString kToWin = QStringLiteral("graduatoria_win");
+
   explicit TfrmSelezione(QWidget *parent = nullptr);
 
-  QLabel *lblInfo01;
-  QLabel *lblInfo03;
-  QLabel *lblInfo05;
-  QLineEdit *txtTrova;
-  QPushButton *cmdTrova02;
-  LineListView *lstClassi;
-  QLabel *lblTotale;
   PictureButton *btnWin;
   PictureButton *btnAbc;
-  PictureButton *btnAnnulla;
-  PictureButton *imgGuida;
-  QLabel *lblMemory;
 
-  void FormShow() override;
-  void cmdTrova02Click();
   void btnWinClick();
   void btnAbcClick();
-  void lstClassiDblClick();
-  void btnAnnullaClick();
-  void imgGuidaClick();
+
+signals:
+  void rankingByScoreChosen(const QString &archivePath, const QString &competitionName);
+  void rankingByNameChosen(const QString &archivePath, const QString &competitionName);
 
 protected:
-  void closeEvent(QCloseEvent *event) override;
-
-private:
-  // btnWin and btnAbc: the warning without a selection, else close towards
-  // the ranking named by target.
-  void openRanking(const QString &target);
-  QString lastSearch_;
+  void openChosen(const QString &target, const QString &archivePath,
+                  const QString &competitionName) override;
 };

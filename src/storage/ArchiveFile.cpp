@@ -1,5 +1,6 @@
 #include "storage/ArchiveFile.h"
 
+#include "common/FileModes.h"
 #include "common/Progress.h"
 #include "storage/FileIo.h"
 #include "storage/MappedFile.h"
@@ -26,32 +27,108 @@ constexpr int kBlockRecords = 512;
                          .toStdString());
 }
 
+// Takes the lock on fd, waiting for another running copy at most
+// kLockWaitMilliseconds; a copy that holds it longer gives ETIMEDOUT.
+bool waitForLock(int fd, int lockOperation) {
+  FileIo &io = fileIo();
+  int waited = 0;
+  while (io.lock(fd, lockOperation | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= kLockWaitMilliseconds) {
+      if (errno == EWOULDBLOCK)
+        errno = ETIMEDOUT;
+      return false;
+    }
+    QThread::msleep(20);
+    waited += 20;
+  }
+  return true;
+}
+
+// True when native still names the file open on fd.
+bool stillNamed(int fd, const QByteArray &native) {
+  FileIo &io = fileIo();
+  struct stat opened {};
+  struct stat named {};
+  return io.stat(fd, &opened) == 0 && io.statPath(native.constData(), &named) == 0 &&
+         opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
+
 // Opens path and takes the lock. A file that was renamed or replaced while
 // we waited for its lock is not the archive any more: open the new one.
 int openLocked(const QString &path, int flags, int lockOperation) {
   FileIo &io = fileIo();
   const QByteArray native = QFile::encodeName(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = io.open(native.constData(), flags, 0666);
+    const int fd = io.open(native.constData(), flags, 0);
     if (fd < 0)
       return -1;
-    int waited = 0;
-    while (io.lock(fd, lockOperation | LOCK_NB) != 0) {
-      if ((errno != EWOULDBLOCK && errno != EINTR) || waited >= kLockWaitMilliseconds) {
-        const int err = errno == EWOULDBLOCK ? ETIMEDOUT : errno;
+    if (!waitForLock(fd, lockOperation)) {
+      const int err = errno;
+      io.close(fd);
+      errno = err;
+      return -1;
+    }
+    if (stillNamed(fd, native))
+      return fd;
+    io.close(fd);
+  }
+  errno = EAGAIN;
+  return -1;
+}
+
+// Creates the temporary file afresh, as a regular file of our own, and
+// locks it. Whatever already holds the name is never written through: a
+// link planted there (to make us overwrite its target) or anything else
+// that is not a regular file is removed, and so is a leftover of an
+// earlier removal; a file another running copy is still writing is waited
+// for as a lock is.
+int createTemp(const QString &tempPath) {
+  FileIo &io = fileIo();
+  const QByteArray native = QFile::encodeName(tempPath);
+  const mode_t mode = newFileMode(QFileInfo(tempPath).absolutePath());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
+    if (fd >= 0) {
+      if (io.lock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
         io.close(fd);
+        if (err == EWOULDBLOCK)
+          continue; // another copy took it for a leftover and removes it
+        io.remove(native.constData());
         errno = err;
         return -1;
       }
-      QThread::msleep(20);
-      waited += 20;
+      // Another copy may have removed it as a leftover before our lock;
+      // then the name is not ours, and a leftover of ours is cleared below.
+      if (stillNamed(fd, native))
+        return fd;
+      io.close(fd);
+      continue;
     }
-    struct stat opened {};
-    struct stat named {};
-    if (io.stat(fd, &opened) == 0 && io.statPath(native.constData(), &named) == 0 &&
-        opened.st_ino == named.st_ino && opened.st_dev == named.st_dev)
-      return fd;
-    io.close(fd);
+    if (errno != EEXIST)
+      return -1;
+    const int existing = io.open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+    if (existing < 0) {
+      if (errno == ENOENT)
+        continue;
+      if (io.remove(native.constData()) != 0 && errno != ENOENT)
+        return -1;
+      continue;
+    }
+    if (!waitForLock(existing, LOCK_EX)) {
+      const int err = errno;
+      io.close(existing);
+      errno = err;
+      return -1;
+    }
+    const bool leftover = stillNamed(existing, native);
+    const int removed = leftover ? io.remove(native.constData()) : 0;
+    const int err = errno;
+    io.close(existing);
+    if (removed != 0 && err != ENOENT) {
+      errno = err;
+      return -1;
+    }
   }
   errno = EAGAIN;
   return -1;
@@ -93,6 +170,17 @@ ssize_t readFully(int fd, char *bytes, size_t size) {
   return static_cast<ssize_t>(done);
 }
 
+// Gives fd the permission bits of the file whose status is old and, where
+// the user may set it, its group.
+int keepAccess(int fd, const struct stat &old) {
+  FileIo &io = fileIo();
+  struct stat now {};
+  if (io.stat(fd, &now) != 0)
+    return -1;
+  const bool groupKept = now.st_gid == old.st_gid || io.setGroup(fd, old.st_gid) == 0;
+  return io.setMode(fd, replacementMode(old.st_mode, groupKept));
+}
+
 void syncFolderOf(const QString &path) {
   FileIo &io = fileIo();
   const int dir = io.open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
@@ -112,10 +200,14 @@ ArchiveFile ArchiveFile::openForUse(const QString &path, Access access) {
     // Missing: create it empty. O_EXCL so that a file another copy has just
     // created is opened, never truncated.
     const QByteArray native = QFile::encodeName(path);
-    const int created = fileIo().open(native.constData(), O_RDWR | O_CREAT | O_EXCL, 0666);
-    if (created >= 0)
+    const mode_t mode = newFileMode(QFileInfo(path).absolutePath());
+    const int created = fileIo().open(native.constData(), O_RDWR | O_CREAT | O_EXCL, mode);
+    if (created >= 0) {
+      // The exact mode, whatever the umask; a refused change leaves the
+      // file narrower, never wider.
+      fileIo().setMode(created, mode);
       fileIo().close(created);
-    else if (errno != EEXIST)
+    } else if (errno != EEXIST)
       fail(path, "creazione");
     fd = openLocked(path, O_RDWR, lockOperation);
   }
@@ -297,15 +389,11 @@ void removeCard(const QString &archivePath, const QString &tempPath,
   const int archive = openLocked(archivePath, O_RDWR, LOCK_EX);
   if (archive < 0)
     fail(archivePath, "apertura");
-  // Holding the archive's lock, take the temporary file's too, so that two
-  // copies removing cards at once never share it.
-  const int temp = openLocked(tempPath, O_WRONLY | O_CREAT, LOCK_EX);
+  // Holding the archive's lock, make the temporary file and hold its lock
+  // too, so that two copies removing cards at once never share it.
+  const int temp = createTemp(tempPath);
   if (temp < 0) {
     const int err = errno;
-    // A temporary file that another copy holds is theirs; any other one is
-    // a leftover of ours.
-    if (err != ETIMEDOUT)
-      io.remove(QFile::encodeName(tempPath).constData());
     io.close(archive);
     errno = err;
     fail(tempPath, "creazione");
@@ -320,11 +408,12 @@ void removeCard(const QString &archivePath, const QString &tempPath,
     fail(path, what);
   };
 
-  if (io.truncate(temp, 0) != 0)
-    abandon(tempPath, "creazione");
   struct stat st {};
   if (io.stat(archive, &st) != 0)
     abandon(archivePath, "lunghezza");
+  // The new archive keeps the old one's permissions.
+  if (keepAccess(temp, st) != 0)
+    abandon(tempPath, "permessi");
   const int total = static_cast<int>(st.st_size / kRecordSize);
   if (io.seek(archive, 0, SEEK_SET) < 0)
     abandon(archivePath, "posizionamento");

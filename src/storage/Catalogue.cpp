@@ -1,6 +1,7 @@
 #include "storage/Catalogue.h"
 
 #include "common/Collation.h"
+#include "common/FileModes.h"
 #include "common/Text.h"
 #include "storage/FileIo.h"
 
@@ -40,6 +41,10 @@ QStringList listArchives(const QString &folder) {
 
 QString competitionName(const QString &fileName) { return fileName.left(fileName.size() - 4); }
 
+QString preferenceTableOf(const QString &archive) {
+  return competitionName(archive) + QStringLiteral(".pref");
+}
+
 bool isForbidden(QChar c) { return QStringLiteral("\\/:*?\"<>|").contains(c); }
 
 QString blankForbidden(const QString &name) {
@@ -58,20 +63,40 @@ NameProblem checkName(const QString &trimmedName) {
   for (QChar c : trimmedName)
     if (c.unicode() < 32 || c.unicode() == 127)
       return NameProblem::Unusable;
-  if (QFile::encodeName(trimmedName + QStringLiteral(".gra")).size() > kMaxFileNameBytes)
+  if (trimmedName.size() > kMaxNameLength ||
+      QFile::encodeName(trimmedName + QStringLiteral(".gra")).size() > kMaxFileNameBytes)
     return NameProblem::TooLong;
   return NameProblem::None;
 }
 
-bool nameIsUsed(const QString &folder, const QString &trimmedName) {
-  const QString wanted = text::lower(trimmedName + QStringLiteral(".gra"));
+namespace {
+
+// The entries of folder whose names equal name + ".gra" in any letter case,
+// the exact one first.
+QStringList entriesNamed(const QString &folder, const QString &trimmedName) {
+  const QString exact = trimmedName + QStringLiteral(".gra");
+  const QString wanted = text::lower(exact);
   const QDir dir(folder);
   const QStringList entries =
       dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString &entry : entries)
-    if (text::lower(entry) == wanted)
-      return true;
-  return false;
+  QStringList found;
+  for (const QString &entry : entries) {
+    if (entry == exact)
+      found.prepend(entry);
+    else if (text::lower(entry) == wanted)
+      found.append(entry);
+  }
+  return found;
+}
+
+} // namespace
+
+bool nameIsUsed(const QString &folder, const QString &trimmedName) {
+  return !entriesNamed(folder, trimmedName).isEmpty();
+}
+
+QString archiveFileName(const QString &folder, const QString &trimmedName) {
+  return entriesNamed(folder, trimmedName).value(0);
 }
 
 void createArchive(const QString &folder, const QString &trimmedName) {
@@ -80,7 +105,12 @@ void createArchive(const QString &folder, const QString &trimmedName) {
     dirPath += u'/';
   const QByteArray native = QFile::encodeName(dirPath + trimmedName + QStringLiteral(".gra"));
   FileIo &io = fileIo();
-  const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  const mode_t mode = newFileMode(dirPath);
+  const int fd = io.open(native.constData(), O_WRONLY | O_CREAT | O_EXCL, mode);
+  // The exact mode, whatever the umask; a refused change leaves the file
+  // narrower, never wider.
+  if (fd >= 0)
+    io.setMode(fd, mode);
   if (fd < 0 || io.close(fd) != 0) {
     const int err = errno;
     if (fd >= 0)
@@ -93,7 +123,13 @@ bool deleteArchive(const QString &folder, const QString &fileName) {
   QString dirPath = folder;
   if (!dirPath.endsWith(u'/'))
     dirPath += u'/';
-  return fileIo().remove(QFile::encodeName(dirPath + fileName).constData()) == 0;
+  FileIo &io = fileIo();
+  if (io.remove(QFile::encodeName(dirPath + fileName).constData()) != 0)
+    return false;
+  // A table left behind would silently pass to a later competition of the
+  // same name.
+  const QByteArray table = QFile::encodeName(dirPath + preferenceTableOf(fileName));
+  return io.remove(table.constData()) == 0 || errno == ENOENT;
 }
 
 } // namespace catalogue

@@ -22,24 +22,39 @@ QStringList listArchives(const QString &folder);
 // The competition name of an archive's file name (without ".gra").
 QString competitionName(const QString &fileName);
 
+// The competition's table of preference categories: "<name>.pref" beside
+// its archive, for an archive's file name or full path.
+QString preferenceTableOf(const QString &archive);
+
 // The nine characters a file name cannot hold.
 bool isForbidden(QChar c);
 // Forbidden characters turned into blanks, one for one.
 QString blankForbidden(const QString &name);
 
+// The longest competition name, in characters.
+inline constexpr qsizetype kMaxNameLength = 250;
+
 // Why a (trimmed, cleaned) name cannot become an archive, if it cannot:
 // an empty name, one a listing would hide or that has control characters, or
-// one whose file name would pass the 255 bytes a Linux file name may hold.
+// one longer than kMaxNameLength or whose file name would pass the 255 bytes
+// a Linux file name may hold.
 enum class NameProblem { None, Empty, Unusable, TooLong };
 NameProblem checkName(const QString &trimmedName);
 
 // True when an archive of that name exists in any letter case.
 bool nameIsUsed(const QString &folder, const QString &trimmedName);
 
+// The file name of the competition's archive in folder: name + ".gra" when
+// that entry exists, or else an entry that differs from it only in letter
+// case. Empty when there is none.
+QString archiveFileName(const QString &folder, const QString &trimmedName);
+
 // Creates the empty archive file; never overwrites. Raises CreateError.
 void createArchive(const QString &folder, const QString &trimmedName);
 
-// Deletes folder + fileName. Returns false when the system refused.
+// Deletes folder + fileName, and the competition's table of preference
+// categories with it when it has one. Returns false when the system refused
+// either.
 bool deleteArchive(const QString &folder, const QString &fileName);
 
 } // namespace catalogue

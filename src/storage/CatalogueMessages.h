@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/Catalogue.h"
+
 #include <QString>
 
 // Texts of the catalogue, shared by its windows and the command-line tool.
@@ -39,3 +41,26 @@ inline const QString kCreateDoneTitle = QStringLiteral("Creazione archivio esegu
 inline const QString kCreateDone = QStringLiteral(
     "Il file di archivio relativo al nuovo concorso è stato creato con successo.\r\n\r\nE' ora "
     "possibile visualizzarlo nell'elenco dei concorsi esistenti.");
+
+// The warning for a name that cannot become an archive.
+inline QString nameProblemMessage(catalogue::NameProblem problem) {
+  switch (problem) {
+  case catalogue::NameProblem::Empty:
+    return kCreateEmptyName;
+  case catalogue::NameProblem::TooLong:
+    return kCreateNameTooLong;
+  default:
+    return kCreateUnusableName;
+  }
+}
+
+// Our own: a competition reached by its name, as the command-line tool
+// does, is named exactly as it was created.
+inline const QString kGivenNameChanged = QStringLiteral(
+    "Il nome del concorso non può contenere i caratteri \\ / : * ? \" < > | né iniziare o "
+    "finire con uno spazio.\r\n\r\nIndicare il nome come appare nell'elenco dei concorsi.");
+
+// Our own: the competition named has no archive in the folder.
+inline QString competitionMissingMessage(const QString &name) {
+  return QStringLiteral("Il concorso \"%1\" non esiste.").arg(name);
+}

@@ -42,6 +42,8 @@ int FileIo::close(int fd) { return ::close(fd); }
 int FileIo::stat(int fd, struct stat *st) { return ::fstat(fd, st); }
 int FileIo::statPath(const char *path, struct stat *st) { return ::stat(path, st); }
 int FileIo::lock(int fd, int operation) { return ::flock(fd, operation); }
+int FileIo::setMode(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int FileIo::setGroup(int fd, gid_t group) { return ::fchown(fd, static_cast<uid_t>(-1), group); }
 int FileIo::remove(const char *path) { return ::unlink(path); }
 int FileIo::rename(const char *from, const char *to) { return ::rename(from, to); }
 void *FileIo::map(int fd, size_t length) {

@@ -22,6 +22,8 @@ public:
   virtual int stat(int fd, struct stat *st);
   virtual int statPath(const char *path, struct stat *st);
   virtual int lock(int fd, int operation);
+  virtual int setMode(int fd, mode_t mode);
+  virtual int setGroup(int fd, gid_t group);
   virtual int remove(const char *path);
   virtual int rename(const char *from, const char *to);
   // Maps length bytes of the file from its start, read-only; MAP_FAILED

@@ -1,46 +1,27 @@
 #pragma once
 
-#include "common/FullScreenWindow.h"
-
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-
-class PictureButton;
+#include "storage/ArchiveChoiceWindow.h"
 
 // The archive list: every competition of the program folder, to open in the
 // card window, find by name or delete.
-class TfrmAccedi : public FullScreenWindow {
+class TfrmAccedi : public ArchiveChoiceWindow {
   Q_OBJECT
 public:
+  static inline const QString kToArchive = QStringLiteral("archivio");
+
   explicit TfrmAccedi(QWidget *parent = nullptr);
 
-  QLabel *lblInfo01;
-  QLabel *lblInfo03;
   QLabel *lblInfo04;
-  QLabel *lblInfo05;
-  QLineEdit *txtTrova;
-  QPushButton *cmdTrova02;
-  QListWidget *lstClassi;
-  QLabel *lblTotale;
   PictureButton *btnCancella;
   PictureButton *btnArchivio;
-  PictureButton *btnAnnulla;
-  PictureButton *imgGuida;
-  QLabel *lblMemory;
 
-  void FormShow() override;
-  void cmdTrova02Click();
   void btnArchivioClick();
-  void lstClassiDblClick();
   void btnCancellaClick();
-  void btnAnnullaClick();
-  void imgGuidaClick();
+
+signals:
+  void archiveChosen(const QString &archivePath, const QString &competitionName);
 
 protected:
-  void closeEvent(QCloseEvent *event) override;
-
-private:
-  void listArchives();
-  QString lastSearch_;
+  void openChosen(const QString &target, const QString &archivePath,
+                  const QString &competitionName) override;
 };

@@ -1,10 +1,7 @@
 #include "storage/TfrmCrea.h"
 
-#include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
-#include "common/Help.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
 #include "common/Text.h"
@@ -97,7 +94,8 @@ TfrmCrea::TfrmCrea(QWidget *parent)
                                QSize(40, 40), {}, g);
   imgGuida->move(938, 16);
   setHint(imgGuida, QStringLiteral(" Guida "));
-  connect(imgGuida, &PictureButton::clicked, this, [] { showHelpTopic(HelpTopicId::Crea); });
+  connect(imgGuida, &PictureButton::clicked, this,
+          [this] { emit helpRequested(HelpTopicId::Crea); });
 }
 
 void TfrmCrea::FormShow() {
@@ -117,10 +115,7 @@ void TfrmCrea::imgApplicaClick() {
   if (const catalogue::NameProblem problem = catalogue::checkName(name);
       problem != catalogue::NameProblem::None) {
     // A pasted name of forbidden characters only is empty once cleaned.
-    dialogs().warning(kCreateRefusedTitle,
-                      problem == catalogue::NameProblem::Empty     ? kCreateEmptyName
-                      : problem == catalogue::NameProblem::TooLong ? kCreateNameTooLong
-                                                                   : kCreateUnusableName);
+    dialogs().warning(kCreateRefusedTitle, nameProblemMessage(problem));
     txtClasse->setFocus();
     return;
   }
@@ -140,6 +135,6 @@ void TfrmCrea::imgApplicaClick() {
 
 void TfrmCrea::closeEvent(QCloseEvent *event) {
   event->accept();
-  appWindows().frmAvvio->showWorking();
+  emit closedToStart();
   hide();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/FullScreenWindow.h"
+#include "common/Help.h"
 
 #include <QLineEdit>
 
@@ -24,6 +25,11 @@ public:
 
   void FormShow() override;
   void imgApplicaClick();
+
+signals:
+  // Closing, with or without a new archive, goes back to the start screen.
+  void closedToStart();
+  void helpRequested(HelpTopicId topic);
 
 protected:
   void closeEvent(QCloseEvent *event) override;

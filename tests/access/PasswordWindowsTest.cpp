@@ -8,6 +8,7 @@
 #include "access/TfrmPassword.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
+#include "app/WindowWiring.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +58,7 @@ protected:
     windows.frmPassword = new TfrmPassword;
     windows.frmAvvio = new TfrmAvvio;
     windows.frmCambiaPassword = new TfrmCambiaPassword;
+    connectWindows(windows);
     login = windows.frmPassword;
     cambia = windows.frmCambiaPassword;
     login->show();
@@ -170,6 +172,17 @@ TEST_F(PasswordWindows, ADamagedOrUnreadableFileIsReported) {
     EXPECT_TRUE(cambia->isVisible());
     cambia->close();
   }
+}
+
+TEST_F(PasswordWindows, EscapeLeavesBothWindowsOnScreen) {
+  // A dialog hides itself on Esc without closing: the program would go on
+  // with no window on screen.
+  QTest::keyClick(login->txtPassword, Qt::Key_Escape);
+  EXPECT_TRUE(login->isVisible());
+  QTest::mouseClick(login->btnCambiaPassword, Qt::LeftButton);
+  QTest::keyClick(cambia->txtPasswordOld, Qt::Key_Escape);
+  EXPECT_TRUE(cambia->isVisible());
+  EXPECT_FALSE(login->isVisible());
 }
 
 TEST_F(PasswordWindows, ChangingThePassword) {

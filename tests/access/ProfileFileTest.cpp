@@ -4,7 +4,9 @@
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,4 +86,23 @@ TEST(ProfileFile, AFailedWriteLeavesTheOldFileWhole) {
 
   EXPECT_THROW(profile::writeString(folder.file("no/such/folder/p.ini"), "Accesso", "Valore", "00"),
                profile::ProfileError);
+}
+
+TEST(ProfileFile, ANewFileIsPrivateAndAnOldOneKeepsItsMode) {
+  const mode_t oldMask = ::umask(022);
+  auto modeOf = [](const QString &path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st.st_mode & 07777;
+  };
+  for (const auto &[folderMode, fileMode] : {std::pair{0755, 0600}, {0775, 0660}}) {
+    TempFolder folder;
+    ::chmod(QFile::encodeName(folder.path()).constData(), folderMode);
+    write(folder, "5A2C");
+    EXPECT_EQ(modeOf(folder.file("p.ini")), fileMode) << std::oct << folderMode;
+    ::chmod(QFile::encodeName(folder.file("p.ini")).constData(), 0644);
+    write(folder, "FFFF");
+    EXPECT_EQ(modeOf(folder.file("p.ini")), 0644u);
+  }
+  ::umask(oldMask);
 }

@@ -1,4 +1,3 @@
-#include "common/Help.h"
 #include "ModalWindow.h"
 #include "TempFolder.h"
 #include "TestDialogs.h"
@@ -53,7 +52,7 @@ void showAndCheck(HelpTopicId id, const std::function<void(TfrmHelpForm *)> &che
     seen = true;
     check(help);
   });
-  showHelpTopic(id);
+  appWindows().frmHelpForm->showTopic(id);
   EXPECT_TRUE(seen);
 }
 

@@ -131,6 +131,26 @@ TEST_F(StartScreen, AboutWindowLinksMailAndVisitTheMaker) {
   EXPECT_TRUE(dialogs.shown.empty()); // the web link ignores the desktop's answer
 }
 
+TEST_F(StartScreen, AboutWindowCreditsTheDataOfPlacesAndShowsTheirLicences) {
+  TfrmInfo *info = windows.frmInfo;
+  info->show();
+  for (const char *credited :
+       {"ISTAT (CC BY 3.0)", "Agenzia delle Entrate", "Ministero dell'Interno",
+        "@marketto/belfiore-connector-embedded", "(MIT)"})
+    EXPECT_TRUE(info->lblDati->text().contains(credited)) << credited;
+  info->cmdLicenze->click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, TestDialogs::Shown::Plain);
+  EXPECT_EQ(dialogs.shown[0].title, "Fonti e licenze dei dati");
+  for (const char *notice :
+       {"Copyright (c) 2019-2024 Marco Ricupero", "Permission is hereby granted",
+        "Istituto nazionale di statistica (https://www.istat.it): CC BY 3.0",
+        "Agenzia delle Entrate (https://www.agenziaentrate.gov.it): CC BY 4.0",
+        "Ministero dell'Interno (https://developers.italia.it/en/anpr): CC BY 4.0"})
+    EXPECT_TRUE(dialogs.shown[0].text.contains(notice)) << notice;
+  EXPECT_TRUE(info->isVisible());
+}
+
 TEST_F(StartScreen, AboutWindowLinkUnderThePointerTurnsRed) {
   TfrmInfo *info = windows.frmInfo;
   info->show();

@@ -1,92 +1,14 @@
-#include "ArchiveBytes.h"
+#include "CardWindowFixture.h"
 #include "FaultyFileIo.h"
-#include "TempFolder.h"
-#include "TestDialogs.h"
 #include "app/AppWindows.h"
 #include "app/TfrmAvvio.h"
-#include "candidates/TfrmCandidati.h"
+#include "checks/CodeMark.h"
 #include "common/LineListView.h"
-#include "common/PictureButton.h"
 #include "storage/ArchiveFile.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
-#include <QTest>
-#include <gtest/gtest.h>
-
-namespace {
-
-const QColor kYellow(255, 255, 0);
-const QColor kGreen(192, 220, 192);
-
-void click(PictureButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
-
-// Types any characters, also those no key of the test keyboard has.
-void typeText(QWidget *field, const QString &text) {
-  for (QChar c : text)
-    QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
-}
-
-// The text a record holds at a field offset: the length byte, then the text.
-QByteArray storedAt(const QByteArray &record, int offset) {
-  return record.mid(offset + 1, static_cast<unsigned char>(record[offset]));
-}
-
-QByteArray recordOf(const QByteArray &name, const QByteArray &total) {
-  return handRecord({{0, name}, {5495, total}});
-}
-
-QString focusName() {
-  QWidget *w = QApplication::focusWidget();
-  return w ? w->objectName() : QString();
-}
-
-QColor ground(QWidget *w) { return w->palette().color(QPalette::Base); }
-
-QStringList listLines(TfrmCandidati *w) { return w->lstStudenti->lines(); }
-
-// A line of the list of candidates, built independently of the program.
-QString line(const QString &name, const QString &total) {
-  return name.leftJustified(28, u' ', true) + "  Punti: " + total;
-}
-
-} // namespace
-
-// The card window and the start screen it returns to, over a fresh program
-// folder, with the message boxes recorded.
-class CardWindow : public ::testing::Test {
-protected:
-  CardWindow() {
-    windows.frmAvvio = new TfrmAvvio;
-    windows.frmCandidati = w = new TfrmCandidati;
-  }
-  ~CardWindow() override {
-    delete windows.frmCandidati;
-    delete windows.frmAvvio;
-    windows = AppWindows{};
-  }
-
-  TempFolder folder;
-  TestDialogs dialogs;
-  AppWindows &windows = appWindows();
-  TfrmCandidati *w;
-
-  // Opens the window on the archive "Bando.gra" holding these records.
-  void open(const QByteArray &records = {}) {
-    folder.write("Bando.gra", records);
-    w->lblFile->setText(folder.file("Bando.gra"));
-    w->panConcorso->setText("Bando");
-    w->showWorking();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  }
-  QByteArray archive() const { return folder.read("Bando.gra"); }
-  void selectLine(int row) {
-    const QModelIndex index = w->lstStudenti->model()->index(row, 0);
-    QTest::mouseClick(w->lstStudenti->viewport(), Qt::LeftButton, {},
-                      w->lstStudenti->visualRect(index).center());
-  }
-};
 
 TEST_F(CardWindow, FrameFormatsAndCaptions) {
   open();
@@ -179,7 +101,7 @@ TEST_F(CardWindow, TypedLettersBecomeCapitalsWhereTheCardWantsThem) {
   QTest::keyClicks(w->txtCitta, "roma");
   EXPECT_EQ(w->txtCitta->text(), "roma");
   typeText(w->txtCandidato, QString::fromUtf8("Łu€"));
-  EXPECT_EQ(w->txtCandidato->text(), QString::fromUtf8("u€"));
+  EXPECT_EQ(w->txtCandidato->text(), QString::fromUtf8("Lu€"));
   typeText(w->txtTitolo[0], QString::fromUtf8("a中b"));
   EXPECT_EQ(w->txtTitolo[0]->text(), "ab");
 }
@@ -563,13 +485,16 @@ TEST_F(CardWindow, BrowsingThatFailsLeavesAnUnsavedCardUnsaved) {
   }
   click(w->cmdNuovo);
   QTest::keyClicks(w->txtCandidato, "NUOVO");
+  dialogs.clear();
   {
     FaultyFileIo fault(FaultyFileIo::Fault::Error, firstRead);
+    dialogs.choose(Dialogs::Answer::No); // not saved: browse on
     click(w->imgAvanti);
     EXPECT_TRUE(fault.fired);
   }
-  ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, kArchiveAccessMessage);
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].kind, TestDialogs::Shown::QuestionWithCancel);
+  EXPECT_EQ(dialogs.shown[1].text, kArchiveAccessMessage);
   EXPECT_EQ(w->lblPosizione->text(), "");
   EXPECT_EQ(w->txtCandidato->text(), "NUOVO");
 
@@ -618,4 +543,65 @@ TEST_F(CardWindow, EverydayCommandsHaveKeys) {
   QTest::keyClick(w->txtCandidato, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(w->lblPosizione->text(), "3");
   EXPECT_EQ(archive().size(), 3 * 6019);
+}
+
+TEST_F(CardWindow, TheMarkBesideTheCodeFollowsTheCardAndNeverStopsSave) {
+  open(recordOf("BIANCHI ANNA", "3"));
+  CodeMark *mark = w->imgEsitoCodFisc;
+  const auto shows = [&](CodeMark::State state, const QString &hint) {
+    EXPECT_EQ(mark->state(), state);
+    EXPECT_EQ(mark->isVisible(), state != CodeMark::State::Nothing);
+    EXPECT_EQ(mark->hint(), hint);
+  };
+  const QString agrees = " Il codice fiscale corrisponde ai dati della scheda.";
+  shows(CodeMark::State::Nothing, "");
+
+  QTest::keyClicks(w->txtCandidato, "ROSSI MARIO");
+  QTest::keyClicks(w->txtCodFisc, "rssmra85t10a56");
+  shows(CodeMark::State::Disagrees, " Il codice fiscale è errato o incompleto.");
+  QTest::keyClicks(w->txtCodFisc, "2s");
+  shows(CodeMark::State::Agrees, agrees);
+
+  QTest::keyClicks(w->txtLuogoNasc, "San Giuliano Terme (PI)");
+  QTest::keyClicks(w->txtDataNasc, "11/12/1985");
+  shows(CodeMark::State::Disagrees,
+        " Il codice fiscale non corrisponde alla scheda: data di nascita.");
+  // Typed over, character by character: the mark follows each key.
+  for (int i = 0; i < 9; ++i)
+    QTest::keyClick(w->txtDataNasc, Qt::Key_Backspace);
+  QTest::keyClicks(w->txtDataNasc, "0/12/198");
+  shows(CodeMark::State::Disagrees,
+        " Il codice fiscale non corrisponde alla scheda: data di nascita.");
+  QTest::keyClicks(w->txtDataNasc, "5");
+  EXPECT_EQ(w->txtDataNasc->text(), "10/12/1985");
+  shows(CodeMark::State::Agrees, agrees);
+  QTest::keyClicks(w->txtSesso, "f");
+  const QString wrongSex = " Il codice fiscale non corrisponde alla scheda: sesso.";
+  shows(CodeMark::State::Disagrees, wrongSex);
+  EXPECT_EQ(w->txtCodFisc->accessibleDescription(), wrongSex.mid(1));
+
+  // The hint reaches the status strip.
+  QEvent enter(QEvent::Enter);
+  QApplication::sendEvent(mark, &enter);
+  EXPECT_EQ(w->panInfo->text(), wrongSex);
+
+  // A disagreeing code is saved like any other.
+  click(w->cmdSalva);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "La scheda corrente è stata inserita in archivio.");
+  const QByteArray saved = archive().mid(6019);
+  EXPECT_EQ(storedAt(saved, 51), "RSSMRA85T10A562S");
+  EXPECT_EQ(storedAt(saved, 150), "F");
+
+  // A new card clears it; loading the stored card shows it again.
+  click(w->cmdNuovo);
+  shows(CodeMark::State::Nothing, "");
+  click(w->imgUltimo);
+  shows(CodeMark::State::Disagrees, wrongSex);
+  w->txtSesso->setEditText("M");
+  shows(CodeMark::State::Agrees, agrees);
+
+  // A provisional numeric code says nothing of the person.
+  w->txtCodFisc->setText("12345671205");
+  shows(CodeMark::State::Nothing, "");
 }

@@ -109,18 +109,20 @@ TEST(CliCandidates, AnArchiveThatCannotBeReachedGivesTheAccessMessage) {
   QDir(folder.path()).mkdir(QStringLiteral("Cartella.gra")); // not a file
   const QByteArray cards = R"([{"Candidato": "A"}])";
   const QByteArray card = R"({"Candidato": "A"})";
+  const QString missing = QStringLiteral("Il concorso \"Assente\" non esiste.\n");
   const struct {
     QStringList args;
     QByteArray input;
+    QString message;
   } cases[] = {
-      {{"add", "Assente"}, cards},        {{"add", "Cartella"}, cards},
-      {{"update", "Assente", "1"}, card}, {{"update", "Cartella", "1"}, card},
-      {{"remove", "Assente", "1"}, {}},   {{"remove", "Cartella", "1"}, {}},
+      {{"add", "Assente"}, cards, missing},        {{"add", "Cartella"}, cards, kAccess},
+      {{"update", "Assente", "1"}, card, missing}, {{"update", "Cartella", "1"}, card, kAccess},
+      {{"remove", "Assente", "1"}, {}, missing},   {{"remove", "Cartella", "1"}, {}, kAccess},
   };
-  for (const auto &[args, input] : cases) {
+  for (const auto &[args, input, message] : cases) {
     const CliRun run = cli(folder, args, input);
     EXPECT_EQ(run.status, 3) << args.join(' ').toStdString();
-    EXPECT_TRUE(run.err.endsWith(kAccess)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(message)) << run.err.toStdString();
   }
   EXPECT_FALSE(QFile::exists(folder.file("Assente.gra")));
 }

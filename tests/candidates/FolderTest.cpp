@@ -4,8 +4,8 @@
 #include "TestShell.h"
 #include "app/AppWindows.h"
 #include "app/HelpTopics.h"
-#include "app/TfrmAvvio.h"
 #include "app/TfrmHelpForm.h"
+#include "app/WindowWiring.h"
 #include "candidates/CandidateEmail.h"
 #include "candidates/TfrmCandidati.h"
 #include "candidates/TfrmCartellaGra.h"
@@ -198,9 +198,9 @@ TEST(CandidateEmail, MailtoCarriesTheTrimmedAddress) {
 class CardFolderAndEmail : public ::testing::Test {
 protected:
   CardFolderAndEmail() {
-    windows.frmAvvio = new TfrmAvvio;
     windows.frmHelpForm = new TfrmHelpForm;
     windows.frmCandidati = card = new TfrmCandidati;
+    connectWindows(windows);
     folder.write("Bando.gra", {});
     card->lblFile->setText(folder.file("Bando.gra"));
     card->panConcorso->setText("Bando");
@@ -209,7 +209,6 @@ protected:
   ~CardFolderAndEmail() override {
     delete windows.frmCandidati;
     delete windows.frmHelpForm;
-    delete windows.frmAvvio;
     windows = AppWindows{};
   }
 

@@ -192,12 +192,17 @@ TEST(ScoreSheet, DecidesWhatAPointsKeyDoes) {
       {1, "", 0, 0, u',', PointsKey::Typed, ",", 1},
       {1, "12", 2, 0, u',', PointsKey::Typed, "12,", 3},
       {1, "1,5", 3, 0, u',', PointsKey::Refused, "1,5", 3},
-      {1, "1,5", 0, 3, u',', PointsKey::Refused, "1,5", 0},
+      // A comma may replace the selection that held the comma.
+      {1, "1,5", 0, 3, u',', PointsKey::Typed, ",", 1},
+      {1, "1,5", 1, 1, u',', PointsKey::Typed, "1,5", 2},
+      {1, "1,5", 2, 1, u',', PointsKey::Refused, "1,5", 2},
       {1, "12", 2, 0, u'a', PointsKey::Refused, "12", 2},
       {1, "12", 2, 0, u' ', PointsKey::Refused, "12", 2},
       {1, "12", 2, 0, u'-', PointsKey::Refused, "12", 2},
       {1, "12", 2, 0, u'+', PointsKey::Refused, "12", 2},
-      {1, "12", 2, 0, u'.', PointsKey::Refused, "12", 2},
+      // The full stop types the comma.
+      {1, "12", 2, 0, u'.', PointsKey::Typed, "12,", 3},
+      {1, "1,5", 3, 0, u'.', PointsKey::Refused, "1,5", 3},
       {1, "12", 2, 0, QChar(0x16), PointsKey::Refused, "12", 2}, // Ctrl+V
       {1, "12", 2, 0, QChar(0x1B), PointsKey::Refused, "12", 2}, // Esc
       {1, "12", 2, 0, QChar(0x0663), PointsKey::Refused, "12", 2},
@@ -228,6 +233,43 @@ TEST(ScoreSheet, DecidesWhatAPointsKeyDoes) {
     EXPECT_EQ(d.selectionStart, c.caret) << where.toStdString();
     EXPECT_TRUE(d.resetTotal) << where.toStdString();
   }
+}
+
+TEST(ScoreSheet, PastedPointsPassTheRulesOfTypedKeys) {
+  const struct {
+    const char *before;
+    int start, length;
+    const char *pasted;
+    PointsKey outcome;
+    const char *after;
+  } cases[] = {
+      {"0", 0, 1, "12.5", PointsKey::Typed, "12,5"},
+      {"0", 0, 1, " 1 234,5 EUR\r\n", PointsKey::Typed, "1234,5"},
+      {"7", 1, 0, ",25", PointsKey::Typed, "7,25"},
+      {"1,5", 3, 0, ",7", PointsKey::Typed, "1,57"},
+      {"0", 0, 1, "abc", PointsKey::Refused, "0"},
+      {"0", 0, 1, "1,23456789012", PointsKey::Typed, "1,23456789"}, // the field is full
+      {"0", 0, 1, "12345", PointsKey::Typed, "12345"},              // as typed: the check sees 1234
+      {"0", 0, 1, "60000", PointsKey::TooHigh, "0"},
+  };
+  for (const auto &c : cases) {
+    const PointsKeyDecision d =
+        pastePoints(3, QString::fromUtf8(c.before), c.start, c.length, QString::fromUtf8(c.pasted));
+    EXPECT_EQ(d.outcome, c.outcome) << c.pasted;
+    EXPECT_EQ(d.text, QString::fromUtf8(c.after)) << c.pasted;
+  }
+}
+
+TEST(ScoreSheet, FindsTheFirstRowAboveTheLimit) {
+  std::array<QString, kRowCount> points;
+  points.fill(QStringLiteral("0"));
+  EXPECT_EQ(firstRowAboveLimit(points), 0);
+  points[4] = QStringLiteral(" 5001 ");
+  points[6] = QStringLiteral("abc");
+  EXPECT_EQ(firstRowAboveLimit(points), 0);
+  points[11] = QStringLiteral("5001,001");
+  points[17] = QStringLiteral("8257,75");
+  EXPECT_EQ(firstRowAboveLimit(points), 12);
 }
 
 TEST(ScoreSheet, TooHighSelectsTheZeroSoTypingReplacesIt) {

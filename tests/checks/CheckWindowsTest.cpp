@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 #include "TestDialogs.h"
 #include "app/AppWindows.h"
-#include "app/TfrmAvvio.h"
+#include "app/WindowWiring.h"
 #include "candidates/TfrmCandidati.h"
 #include "checks/CheckMessages.h"
 #include "checks/OpenIdentifierCheck.h"
@@ -44,8 +44,40 @@ TEST(CodFiscWindow, TypingIsUpperCasedAndTheButtonWaitsForSixteen) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Shown::Information);
   EXPECT_EQ(dialogs.shown[0].title, kCodFiscResultTitle);
-  EXPECT_EQ(dialogs.shown[0].text, kCodFiscValid);
+  EXPECT_EQ(dialogs.shown[0].text, kCodFiscValid +
+                                       "\r\n\r\nSesso: maschile\r\nData di nascita: 10/12/1985"
+                                       "\r\nLuogo di nascita: San Giuliano Terme (PI)");
   EXPECT_FALSE(w.isVisible());
+}
+
+TEST(CodFiscWindow, AValidCodeShowsWhatItSays) {
+  struct Case {
+    const char *code;
+    const char *says;
+  } const cases[] = {
+      {"DLCMGR90C45F839C",
+       "Sesso: femminile\r\nData di nascita: 05/03/1990\r\nLuogo di nascita: Napoli (NA)"},
+      {"DLLMRA70R50Z112A", "Sesso: femminile\r\nData di nascita: 10/10/1970\r\nLuogo di "
+                           "nascita: Germania (stato estero)"},
+      {"RSSMRAURTMLHRLMJ",
+       "Sesso: maschile\r\nData di nascita: 10/12/1985\r\nLuogo di nascita: Roma (RM)"},
+      {"RSSMRA85T10X999Q", "Sesso: maschile\r\nData di nascita: 10/12/1985\r\nLuogo di nascita: "
+                           "codice X999, assente dalla tabella dei luoghi"},
+      // The check character fits, but F is no month.
+      {"RSSMRA85F10H501N", "Il codice però non ha la forma del codice fiscale di una persona: non "
+                           "vi si leggono sesso, data e luogo di nascita."},
+  };
+  for (const auto &c : cases) {
+    TestDialogs dialogs;
+    TfrmCodFisc w;
+    w.show();
+    w.txtCodice->setText(c.code);
+    QTest::mouseClick(w.cmdCodFisc, Qt::LeftButton);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << c.code;
+    EXPECT_EQ(dialogs.shown[0].kind, Shown::Information) << c.code;
+    EXPECT_EQ(dialogs.shown[0].text, kCodFiscValid + "\r\n\r\n" + QString::fromUtf8(c.says))
+        << c.code;
+  }
 }
 
 TEST(CodFiscWindow, AWrongCheckCharacterIsErrato) {
@@ -181,10 +213,9 @@ TEST(CardCheckButton, TheCardsButtonChecksItsFieldAndLeavesItAlone) {
   TestDialogs dialogs;
   TempFolder folder;
   AppWindows &windows = appWindows();
-  windows.frmAvvio = new TfrmAvvio;
   windows.frmCandidati = new TfrmCandidati;
   TfrmCandidati *card = windows.frmCandidati;
-  connectCodFiscCheck(*card);
+  connectWindows(windows);
 
   card->txtCodFisc->setText(" 12345670371 ");
   QString title;
@@ -203,6 +234,5 @@ TEST(CardCheckButton, TheCardsButtonChecksItsFieldAndLeavesItAlone) {
   EXPECT_TRUE(card->findChildren<QDialog *>().isEmpty());
 
   delete windows.frmCandidati;
-  delete windows.frmAvvio;
   windows = AppWindows{};
 }

@@ -23,7 +23,10 @@ protected:
   ExportWindow() {
     automation::setWindowsAutomation(&recording);
     folder.write("Prova.gra", threeCandidates());
+    // The card window hands its archive over at a click on Excel; a test
+    // that shows the export window by itself hands it over directly.
     windows.frmCandidati->lblFile->setText(QStringLiteral("  ") + folder.file("Prova.gra"));
+    window().setArchivePath(QStringLiteral("  ") + folder.file("Prova.gra"));
   }
   ~ExportWindow() override { automation::setWindowsAutomation(nullptr); }
 

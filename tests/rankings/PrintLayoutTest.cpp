@@ -138,3 +138,51 @@ TEST(PrintLayout, PdfHoldsEveryTextAndBreaksPagesLikeTheLayout) {
   EXPECT_TRUE(pages.last().contains("____________________"));
   EXPECT_TRUE(pages.last().contains(printStamp(kWhen)));
 }
+
+TEST(PrintLayout, NumberedPagesCarryPaginaXDiYAndKeepTheFooterClearOfIt) {
+  // At 600 dpi on a page of 1300: lines at 769, 903, 1037 on the first page,
+  // the rest from 134 on; the number sits at 1300 - 67.
+  RecordingCanvas canvas(600, 1300);
+  ListStyle style;
+  style.pageNumbers = true;
+  style.subtitle = "Graduatoria di merito - 05/03/2024";
+  EXPECT_EQ(layOutList(canvas, listOf(11), kWhen, style), 3);
+  std::vector<std::tuple<int, int, QString>> numbers;
+  for (const auto &t : canvas.texts)
+    if (t.line.startsWith("Pagina"))
+      numbers.emplace_back(t.page, t.y, t.line);
+  EXPECT_EQ(numbers, (std::vector<std::tuple<int, int, QString>>{
+                         {0, 1233, "Pagina 1 di 3"}, {1, 1233, "Pagina 2 di 3"},
+                         {2, 1233, "Pagina 3 di 3"}}));
+  // The subtitle stands under the title and moves the rest down by a line.
+  EXPECT_EQ(canvas.texts[2].line, style.subtitle);
+  EXPECT_EQ(canvas.texts[2].y, 434);
+  EXPECT_EQ(canvas.texts[4].line, kHeadingB);
+  EXPECT_EQ(canvas.texts[4].y, 735);
+  // Lines 3..9 on page 2 (134 ... 938), 10 and 11 on page 3; the footer
+  // follows on page 3 well above the number.
+  for (const auto &t : canvas.texts)
+    if (t.line.startsWith("____") || t.line.startsWith("Stampa"))
+      EXPECT_LT(t.y + 67, 1300 - 2 * 67) << t.line.toStdString();
+
+  // Without the stamp nothing follows the last line but the page number.
+  RecordingCanvas bare(600, 1300);
+  style.stamp = false;
+  layOutList(bare, listOf(1), kWhen, style);
+  EXPECT_EQ(bare.texts.back().line, "Pagina 1 di 1");
+  EXPECT_EQ(bare.texts[bare.texts.size() - 2].line, "0000000001  CANDIDATO 1");
+}
+
+TEST(PrintLayout, FooterThatWouldMeetThePageNumberMovesToANewPage) {
+  // The last line leaves y at 1037 + 134 = 1171: the footer would reach the
+  // number, so it opens a page of its own.
+  RecordingCanvas canvas(600, 1300);
+  ListStyle style;
+  style.pageNumbers = true;
+  EXPECT_EQ(layOutList(canvas, listOf(3), kWhen, style), 2);
+  EXPECT_EQ(canvas.texts.back().line, "Pagina 2 di 2");
+  const auto &stamp = canvas.texts[canvas.texts.size() - 2];
+  EXPECT_EQ(stamp.line, printStamp(kWhen));
+  EXPECT_EQ(stamp.page, 1);
+  EXPECT_EQ(stamp.y, 134 + 150);
+}

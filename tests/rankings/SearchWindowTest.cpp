@@ -109,7 +109,7 @@ TEST_F(SearchWindow, DoubleClickWithoutSelectionClosesAndLoadsNothing) {
 }
 
 TEST_F(SearchWindow, PrintsTheListUnderTheCompetitionName) {
-  windows.frmCandidati->panConcorso->setText(" Concorso ");
+  w->lblConcorso->setText(" Concorso ");
   w->txtCitta->setText("roma");
   QTest::mouseClick(w->cmdTrova, Qt::LeftButton);
   dialogs.answer(true);
@@ -135,10 +135,12 @@ TEST_F(SearchWindow, CardWindowSearchButtonOpensItModallyOnTheCardsArchive) {
   w->hide();
   w->lblMemory->clear();
   windows.frmCandidati->lblFile->setText(folder.file("Altro.gra"));
-  QString fileSeen, memorySeen;
+  windows.frmCandidati->panConcorso->setText("Altro");
+  QString fileSeen, nameSeen, memorySeen;
   bool modal = false;
   QTimer::singleShot(0, w, [&] {
     fileSeen = w->lblFile->text();
+    nameSeen = w->lblConcorso->text();
     memorySeen = w->lblMemory->text();
     modal = QApplication::activeModalWidget() == w;
     w->close();
@@ -146,6 +148,7 @@ TEST_F(SearchWindow, CardWindowSearchButtonOpensItModallyOnTheCardsArchive) {
   click(windows.frmCandidati->cmdRicerca);
   EXPECT_TRUE(modal);
   EXPECT_EQ(fileSeen, folder.file("Altro.gra"));
+  EXPECT_EQ(nameSeen, "Altro");
   EXPECT_EQ(memorySeen, "candidati");
   EXPECT_FALSE(w->isVisible());
 }

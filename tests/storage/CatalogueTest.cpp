@@ -29,6 +29,8 @@ TEST(Catalogue, NamesAreCheckedCleanedAndUsedInAnyCase) {
   EXPECT_EQ(catalogue::checkName(".nascosto"), catalogue::NameProblem::Unusable);
   EXPECT_EQ(catalogue::checkName("a\tb"), catalogue::NameProblem::Unusable);
   EXPECT_EQ(catalogue::checkName("Bando 2024"), catalogue::NameProblem::None);
+  EXPECT_EQ(catalogue::checkName(QString(250, u'x')), catalogue::NameProblem::None);
+  EXPECT_EQ(catalogue::checkName(QString(251, u'x')), catalogue::NameProblem::TooLong);
 
   TempFolder folder;
   catalogue::createArchive(folder.path(), "Bando 2024");
@@ -40,4 +42,20 @@ TEST(Catalogue, NamesAreCheckedCleanedAndUsedInAnyCase) {
                catalogue::CreateError); // more bytes than a file name may hold
   EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
   EXPECT_FALSE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
+}
+
+TEST(Catalogue, DeletingACompetitionDeletesItsPreferenceTable) {
+  EXPECT_EQ(catalogue::preferenceTableOf("Bando 2024.gra"), "Bando 2024.pref");
+  EXPECT_EQ(catalogue::preferenceTableOf("/cartella/ALFA.GRA"), "/cartella/ALFA.pref");
+  TempFolder folder;
+  folder.write("Bando 2024.gra", {});
+  folder.write("Bando 2024.pref", "a\t0\tmedaglia\n");
+  folder.write("Altro.gra", {});
+  folder.write("Altro.pref", "a\t0\tmedaglia\n");
+  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
+  EXPECT_FALSE(QFile::exists(folder.file("Bando 2024.pref")));
+  EXPECT_TRUE(QFile::exists(folder.file("Altro.pref")));
+  // A competition without a table of its own is deleted as before.
+  folder.write("Senza.gra", {});
+  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Senza.gra"));
 }

@@ -1,17 +1,21 @@
 #include "WindowsFixture.h"
 #include "app/TfrmAvvio.h"
 #include "candidates/TfrmCandidati.h"
+#include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "storage/CatalogueMessages.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
 
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
 
 void click(PictureButton *b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+QString selectedLine(TfrmAccedi *w) { return w->lstClassi->line(w->lstClassi->selectedRow()); }
 
 } // namespace
 
@@ -57,25 +61,25 @@ TEST_F(CatalogueWindows, ListingFindingAndDeleting) {
     folder.write(name, {});
   w->showWorking();
   EXPECT_EQ(w->lblTotale->text(), "Sono stati creati 3 archivi.");
-  EXPECT_TRUE(w->lstClassi->selectedItems().isEmpty());
+  EXPECT_TRUE(w->lstClassi->selectedRow() == -1);
 
   QTest::keyClicks(w->txtTrova, "BANDO");
   QTest::keyClick(w->txtTrova, Qt::Key_Return);
-  EXPECT_EQ(w->lstClassi->currentItem()->text(), "Bando 2023.gra");
+  EXPECT_EQ(selectedLine(w), "Bando 2023.gra");
   QTest::keyClick(w->txtTrova, Qt::Key_Return);
-  EXPECT_EQ(w->lstClassi->currentItem()->text(), "bando 2024.gra");
+  EXPECT_EQ(selectedLine(w), "bando 2024.gra");
 
   dialogs.answer(false);
   click(w->btnCancella);
   EXPECT_EQ(dialogs.shown.back().kind, TestDialogs::Shown::Question);
   EXPECT_TRUE(QFile::exists(folder.file("bando 2024.gra")));
-  EXPECT_EQ(w->lstClassi->currentItem()->text(), "bando 2024.gra");
+  EXPECT_EQ(selectedLine(w), "bando 2024.gra");
 
   dialogs.answer(true);
   click(w->btnCancella);
   EXPECT_FALSE(QFile::exists(folder.file("bando 2024.gra")));
   EXPECT_EQ(w->lblTotale->text(), "Sono stati creati 2 archivi.");
-  EXPECT_TRUE(w->lstClassi->selectedItems().isEmpty());
+  EXPECT_TRUE(w->lstClassi->selectedRow() == -1);
 
   dialogs.clear();
   click(w->btnArchivio);
@@ -89,7 +93,7 @@ TEST_F(CatalogueWindows, OpeningHandsThePathAndNameToTheCardWindow) {
   folder.write("Bando 2024.gra", {});
   TfrmAccedi *w = windows.frmAccedi;
   w->showWorking();
-  w->lstClassi->setCurrentRow(0);
+  w->lstClassi->selectRow(0);
   click(w->btnArchivio);
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(windows.frmCandidati->isVisible());
@@ -99,4 +103,15 @@ TEST_F(CatalogueWindows, OpeningHandsThePathAndNameToTheCardWindow) {
   w->showWorking();
   click(w->btnAnnulla);
   EXPECT_TRUE(windows.frmAvvio->isVisible());
+}
+
+TEST_F(CatalogueWindows, TheLongestNameCanBeScrolledIntoView) {
+  const QString name = QString(240, u'W') + ".gra";
+  folder.write(name, {});
+  TfrmAccedi *w = windows.frmAccedi;
+  w->showWorking();
+  QCoreApplication::processEvents(); // the list lays its lines out later
+  const int reach =
+      w->lstClassi->horizontalScrollBar()->maximum() + w->lstClassi->viewport()->width();
+  EXPECT_GE(reach, QFontMetrics(w->lstClassi->font()).horizontalAdvance(name));
 }

@@ -68,6 +68,10 @@ int FaultyFileIo::statPath(const char *p, struct stat *s) {
   return hit("statPath") ? -1 : FileIo::statPath(p, s);
 }
 int FaultyFileIo::lock(int fd, int op) { return hit("lock") ? -1 : FileIo::lock(fd, op); }
+int FaultyFileIo::setMode(int fd, mode_t m) { return hit("setMode") ? -1 : FileIo::setMode(fd, m); }
+int FaultyFileIo::setGroup(int fd, gid_t g) {
+  return hit("setGroup") ? -1 : FileIo::setGroup(fd, g);
+}
 int FaultyFileIo::remove(const char *p) { return hit("remove") ? -1 : FileIo::remove(p); }
 int FaultyFileIo::rename(const char *f, const char *t) {
   return hit("rename") ? -1 : FileIo::rename(f, t);

@@ -27,6 +27,8 @@ public:
   int stat(int fd, struct stat *st) override;
   int statPath(const char *path, struct stat *st) override;
   int lock(int fd, int operation) override;
+  int setMode(int fd, mode_t mode) override;
+  int setGroup(int fd, gid_t group) override;
   int remove(const char *path) override;
   int rename(const char *from, const char *to) override;
 

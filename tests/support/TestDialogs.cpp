@@ -21,6 +21,14 @@ bool TestDialogs::question(const QString &title, const QString &text) {
   answers.pop_front();
   return yes;
 }
+Dialogs::Answer TestDialogs::questionWithCancel(const QString &title, const QString &text) {
+  shown.push_back({Shown::QuestionWithCancel, title, text});
+  if (choices.empty())
+    return Answer::No;
+  const Answer a = choices.front();
+  choices.pop_front();
+  return a;
+}
 void TestDialogs::errorReport(const QString &text) { shown.push_back({Shown::Error, {}, text}); }
 
 QStringList TestDialogs::texts() const {

@@ -31,7 +31,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +48,7 @@ public:
   void warning(const QString &, const QString &) override {}
   void information(const QString &, const QString &) override {}
   bool question(const QString &, const QString &) override { return true; }
+  Answer questionWithCancel(const QString &, const QString &) override { return Answer::No; }
   void errorReport(const QString &) override {}
 };
 
@@ -409,8 +409,7 @@ int main(int argc, char **argv) {
 
   auto *list = w.frmAccedi;
   showWorking(list);
-  if (auto *l = child<QListWidget>(list, "lstClassi"))
-    l->setCurrentRow(1);
+  selectFirstLine(list, "lstClassi", 1);
   camera.shootWorking(list, "accedi");
   list->hide();
 
@@ -450,7 +449,7 @@ int main(int argc, char **argv) {
         click(child(search, "cmdTrova"));
       });
   camera.shootModal("esporta", [&] { click(child(card, "cmdExcel")); });
-  camera.shootModal("guida", [] { showHelpTopic(HelpTopicId::Candidati); });
+  camera.shootModal("guida", [&] { w.frmHelpForm->showTopic(HelpTopicId::Candidati); });
   card->hide();
 
   auto *choice = w.frmSelezione;

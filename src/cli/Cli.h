@@ -50,7 +50,7 @@ struct CliCommand {
 QString archivePath(const QString &competitionName);
 
 // Writes UTF-8 text to the command's output after what is already there,
-// in one piece: for long lists, instead of line by line.
+// as it is: long lists go out in large pieces instead of line by line.
 void writeOut(Context &c, const QByteArray &utf8);
 
 // The archive path of the existing competition NAME, for every command but

@@ -84,11 +84,13 @@ int printError(Context &c, const QString &error) {
   return NoAccess;
 }
 
-// A list of 100,000 lines goes out in one piece.
+// A list of 100,000 lines goes out in a few large pieces.
 int printLines(Context &c, const LineBatch &lines, const std::optional<QString> &error) {
   if (error)
     return printError(c, *error);
-  writeOut(c, lines.toUtf8Lines());
+  lines.writeUtf8Lines([&](const char *bytes, size_t size) {
+    writeOut(c, QByteArray::fromRawData(bytes, static_cast<qsizetype>(size)));
+  });
   return Done;
 }
 

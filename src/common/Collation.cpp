@@ -7,8 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <optional>
+#include <future>
 #include <span>
+#include <thread>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -114,14 +116,19 @@ struct ByteLines {
 template <typename Lines> class ListSorter {
 public:
   explicit ListSorter(const Lines &lines)
-      : lines_(lines), collator_(listCollator()), plainOrder_(plainOrderHolds(collator_)),
-        keys_(lines.count()) {}
+      : lines_(lines), collator_(listCollator()), plainOrder_(plainOrderHolds(collator_)) {}
 
   std::vector<int> order() {
     std::vector<Entry> entries(lines_.count());
     for (size_t i = 0; i < entries.size(); ++i)
       entries[i].index = static_cast<int>(i);
-    sortRange(entries.data(), entries.data() + entries.size(), 0);
+    Entry *first = entries.data();
+    Entry *last = first + entries.size();
+    if (entries.size() >= kTwoThreadsFrom && plainOrder_ &&
+        std::thread::hardware_concurrency() >= 2)
+      sortOnTwoThreads(first, last);
+    else
+      sortRange(first, last, 0);
     std::vector<int> order;
     order.reserve(entries.size());
     for (const Entry &e : entries)
@@ -131,6 +138,8 @@ public:
 
 private:
   static constexpr size_t kChunk = 32;
+  // Lists shorter than this are sorted on one thread.
+  static constexpr size_t kTwoThreadsFrom = 20000;
   using Half = unsigned __int128;
 
   // Thirty-two ranks of a run from the depth reached, as two numbers that
@@ -182,9 +191,7 @@ private:
     return x.plain <= q.plain && comparePrefix(q, x, x.plain) == 0;
   }
 
-  void sortRange(Entry *first, Entry *last, size_t depth) {
-    if (last - first < 2)
-      return;
+  void loadRange(Entry *first, Entry *last, size_t depth) const {
     // Deeper down the entries are far apart: the lines a few ahead are
     // asked for early.
     for (Entry *e = first; e != last; ++e) {
@@ -194,29 +201,71 @@ private:
         lines_.prefetch(static_cast<size_t>(e[8].index), depth);
       load(*e, depth);
     }
-    if (!plainOrder_) {
-      sortFully(first, last, depth);
-      return;
-    }
-    std::sort(first, last, chunkLess);
+  }
 
-    // Split where every entry before is ordered before every entry after
-    // by the runs alone. A run ending within its chunk stays open while
-    // the entries after it start with it (they follow it in this order).
+  // The groups of sorted entries: split where every entry before is
+  // ordered before every entry after by the runs alone. A run ending
+  // within its chunk stays open while the entries after it start with it
+  // (they follow it in this order).
+  template <typename Visit> static void forEachGroup(Entry *first, Entry *last, Visit visit) {
     std::vector<const Entry *> open;
     Entry *start = first;
-    for (Entry *q = first + 1; q != last; ++q) {
+    for (Entry *q = first + 1; q < last; ++q) {
       const Entry &p = q[-1];
       if (p.plain < kChunk)
         open.push_back(&p);
       while (!open.empty() && !startsWith(*q, *open.back()))
         open.pop_back();
       if (open.empty() && !sameChunk(*q, p)) {
-        finishGroup(start, q, depth);
+        visit(start, q);
         start = q;
       }
     }
-    finishGroup(start, last, depth);
+    visit(start, last);
+  }
+
+  void sortRange(Entry *first, Entry *last, size_t depth) {
+    if (last - first < 2)
+      return;
+    loadRange(first, last, depth);
+    if (!plainOrder_) {
+      sortFully(first, last, depth);
+      return;
+    }
+    std::sort(first, last, chunkLess);
+    forEachGroup(first, last, [&](Entry *a, Entry *b) { finishGroup(a, b, depth); });
+  }
+
+  // The first level on two threads: each half loaded and sorted on its
+  // own, merged, then the groups shared out, the second thread with a
+  // collator of its own (a line's key is only ever needed in its group).
+  void sortOnTwoThreads(Entry *first, Entry *last) {
+    Entry *middle = first + (last - first) / 2;
+    auto otherHalf = std::async(std::launch::async, [&] {
+      loadRange(middle, last, 0);
+      std::sort(middle, last, chunkLess);
+    });
+    loadRange(first, middle, 0);
+    std::sort(first, middle, chunkLess);
+    otherHalf.get();
+    std::inplace_merge(first, middle, last, chunkLess);
+
+    std::vector<std::pair<Entry *, Entry *>> groups;
+    forEachGroup(first, last, [&](Entry *a, Entry *b) {
+      if (b - a > 1)
+        groups.emplace_back(a, b);
+    });
+    // The groups whose entries lie in the second half go to the helper.
+    const auto split = std::partition_point(
+        groups.begin(), groups.end(), [&](const auto &g) { return g.first < middle; });
+    ListSorter helper(lines_);
+    auto later = std::async(std::launch::async, [&] {
+      for (auto g = split; g != groups.end(); ++g)
+        helper.finishGroup(g->first, g->second, 0);
+    });
+    for (auto g = groups.begin(); g != split; ++g)
+      finishGroup(g->first, g->second, 0);
+    later.get();
   }
 
   void finishGroup(Entry *first, Entry *last, size_t depth) {
@@ -270,15 +319,17 @@ private:
 
   // Keys are computed once, and only for the lines that need them.
   const QCollatorSortKey &keyOf(int i) {
-    if (!keys_[i])
-      keys_[i] = collator_.sortKey(lines_.text(static_cast<size_t>(i)));
-    return *keys_[i];
+    auto found = keys_.find(i);
+    if (found == keys_.end())
+      found = keys_.emplace(i, collator_.sortKey(lines_.text(static_cast<size_t>(i)))).first;
+    return found->second;
   }
 
   const Lines &lines_;
   QCollator collator_;
   bool plainOrder_;
-  std::vector<std::optional<QCollatorSortKey>> keys_;
+  // Few lines need one: kept by line.
+  std::unordered_map<int, QCollatorSortKey> keys_;
 };
 
 } // namespace

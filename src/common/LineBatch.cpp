@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <cstring>
 
 void LineBatch::reserve(size_t lines, size_t bytes) {
@@ -21,6 +22,21 @@ void appendColumn(std::string &out, std::string_view bytes, size_t width) {
 void LineBatch::endLine() {
   const size_t begin = lines_.empty() ? 0 : lines_.back().end;
   lines_.push_back({begin, bytes_.size()});
+}
+
+void LineBatch::append(LineBatch &&other) {
+  if (lines_.empty() && bytes_.empty())
+    *this = std::move(other);
+  else
+    append(other);
+}
+
+void LineBatch::append(const LineBatch &other) {
+  const size_t shift = bytes_.size();
+  bytes_.append(other.bytes_);
+  lines_.reserve(lines_.size() + other.lines_.size());
+  for (const Span &s : other.lines_)
+    lines_.push_back({s.begin + shift, s.end + shift});
 }
 
 void LineBatch::sort() {
@@ -73,10 +89,18 @@ const std::array<Utf8Of, 256> kUtf8 = [] {
 
 } // namespace
 
-QByteArray LineBatch::toUtf8Lines() const {
-  // At most three bytes a character; cut to size at the end.
-  QByteArray out(static_cast<qsizetype>(bytes_.size() * 3 + lines_.size()), Qt::Uninitialized);
-  char *at = out.data();
+void LineBatch::writeUtf8Lines(const std::function<void(const char *, size_t)> &write) const {
+  // Pieces of a quarter of a megabyte through one buffer: a long list costs
+  // a few writes and no copy of its size.
+  constexpr size_t kPiece = 256 * 1024;
+  std::vector<char> buffer(kPiece + 4);
+  char *at = buffer.data();
+  auto flushIfFull = [&](size_t room) {
+    if (static_cast<size_t>(at - buffer.data()) + room > kPiece) {
+      write(buffer.data(), static_cast<size_t>(at - buffer.data()));
+      at = buffer.data();
+    }
+  };
   for (size_t i = 0; i < size(); ++i) {
     // Sorted, the lines are far apart in memory: ask for a few ahead early.
     if (i + 4 < size())
@@ -87,19 +111,34 @@ QByteArray LineBatch::toUtf8Lines() const {
       // Plain ASCII, most of a line, is copied as it is.
       const auto special = std::find_if(rest.begin(), rest.end(),
                                         [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-      const size_t plain = static_cast<size_t>(special - rest.begin());
-      std::memcpy(at, rest.data(), plain);
-      at += plain;
-      rest.remove_prefix(plain);
+      size_t plain = static_cast<size_t>(special - rest.begin());
+      while (plain > 0) {
+        flushIfFull(1);
+        const size_t piece = std::min(plain, kPiece - static_cast<size_t>(at - buffer.data()));
+        std::memcpy(at, rest.data(), piece);
+        at += piece;
+        rest.remove_prefix(piece);
+        plain -= piece;
+      }
       if (rest.empty())
         break;
+      flushIfFull(3);
       const Utf8Of &u = kUtf8[static_cast<unsigned char>(rest.front())];
       for (int k = 0; k < u.length; ++k)
         *at++ = u.bytes[k];
       rest.remove_prefix(1);
     }
+    flushIfFull(1);
     *at++ = '\n';
   }
-  out.truncate(at - out.data());
+  if (at != buffer.data())
+    write(buffer.data(), static_cast<size_t>(at - buffer.data()));
+}
+
+QByteArray LineBatch::toUtf8Lines() const {
+  QByteArray out;
+  writeUtf8Lines([&](const char *bytes, size_t size) {
+    out.append(bytes, static_cast<qsizetype>(size));
+  });
   return out;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ public:
   std::string &building() { return bytes_; }
   // Ends the line being built; what is appended next starts another.
   void endLine();
+  // Adds the lines of other after these, in their order: batches built in
+  // parts become one.
+  void append(const LineBatch &other);
+  void append(LineBatch &&other);
 
   size_t size() const { return lines_.size(); }
   bool empty() const { return lines_.empty(); }
@@ -38,7 +43,10 @@ public:
 
   // The lines in their order, as texts.
   QStringList toStrings() const;
-  // The lines in their order in UTF-8, each followed by a line feed.
+  // The lines in their order in UTF-8, each followed by a line feed,
+  // handed to write a piece at a time.
+  void writeUtf8Lines(const std::function<void(const char *bytes, size_t size)> &write) const;
+  // The same, in one array.
   QByteArray toUtf8Lines() const;
 
 private:

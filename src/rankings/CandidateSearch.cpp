@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "rankings/RankingLines.h"
 #include "storage/ArchiveFile.h"
+#include "storage/ListReading.h"
 
 #include <algorithm>
 #include <string>
@@ -72,12 +73,13 @@ BatchResult searchArchiveBatch(const QString &archivePath, const Criteria &crite
     for (int i = 0; i < kCriteriaCount; ++i)
       if (needles[i])
         searched.push_back(kCriteriaFields[i]);
-    archive.readAll(
-        [&](int, RecordView record) {
+    readLines(
+        archive, result.lines,
+        [&](LineBatch &lines, RecordView record) {
           if (matchedNeedles(needles, record) >= result.inUse)
-            ranking::addLine(result.lines, ranking::Order::ByName, record);
+            ranking::addLine(lines, ranking::Order::ByName, record);
         },
-        searched);
+        searched, 0);
   } catch (const std::exception &e) {
     result.error = QString::fromLocal8Bit(e.what());
   }

@@ -3,6 +3,7 @@
 #include "common/Collation.h"
 #include "common/Text.h"
 #include "storage/ArchiveFile.h"
+#include "storage/ListReading.h"
 
 #include <algorithm>
 #include <array>
@@ -85,10 +86,9 @@ LoadedBatch loadRankingBatch(const QString &archivePath, Order order) {
   LoadedBatch loaded;
   try {
     const ArchiveFile archive = ArchiveFile::openForUse(archivePath, ArchiveFile::Access::Read);
-    const size_t count = static_cast<size_t>(archive.count());
-    loaded.lines.reserve(count, count * (146 + 12));
-    archive.readAll([&](int, RecordView record) { addLine(loaded.lines, order, record); },
-                    fieldsOf(order));
+    readLines(archive, loaded.lines,
+              [order](LineBatch &lines, RecordView record) { addLine(lines, order, record); },
+              fieldsOf(order), 146 + 12);
   } catch (const std::exception &e) {
     loaded.error = QString::fromLocal8Bit(e.what());
   }

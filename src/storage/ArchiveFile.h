@@ -54,14 +54,25 @@ public:
   // so that they are fetched from memory a few records ahead.
   void readAll(const std::function<void(int index, RecordView record)> &visit,
                std::span<const Field> fieldsRead = {}) const;
+  // The same visits, shared out for a large mapped archive among up to
+  // `parts` threads (no more than the cores): part p visits the p-th run of
+  // consecutive records, in file order, and is told its number, so that
+  // each part can build on its own; the parts run at the same time. The
+  // calling thread takes part 0 and reports the progress.
+  void readInParts(int parts,
+                   const std::function<void(int part, int index, RecordView record)> &visit,
+                   std::span<const Field> fieldsRead = {}) const;
   void close();
 
 private:
   ArchiveFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   void writeRecordAt(int index, const char *bytes);
-  void readMapped(const MappedFile &mapped, int total,
+  // Visits the records from..to; after each block, blockDone(records)
+  // says whether to go on.
+  void readMapped(const MappedFile &mapped, int from, int to,
                   const std::function<void(int, RecordView)> &visit,
-                  std::span<const Field> fieldsRead) const;
+                  std::span<const Field> fieldsRead,
+                  const std::function<bool(int records)> &blockDone) const;
   void readBlocks(int total, const std::function<void(int, RecordView)> &visit) const;
 
   int fd_;

@@ -3,6 +3,7 @@
 #include "common/LineBatch.h"
 #include "common/Text.h"
 #include "storage/ArchiveFile.h"
+#include "storage/ListReading.h"
 
 #include <array>
 #include <string>
@@ -27,15 +28,14 @@ QString listEntry(const RecordView &record) {
 QStringList buildCandidateList(const QString &archivePath) {
   LineBatch lines;
   const ArchiveFile archive = ArchiveFile::openForUse(archivePath, ArchiveFile::Access::Read);
-  const size_t count = static_cast<size_t>(archive.count());
-  lines.reserve(count, count * (28 + 9 + 10));
   constexpr std::array<Field, 2> kRead{Candidato, Totale};
-  archive.readAll(
-      [&](int, RecordView record) {
-        writeListEntry(lines.building(), record);
-        lines.endLine();
+  readLines(
+      archive, lines,
+      [](LineBatch &part, RecordView record) {
+        writeListEntry(part.building(), record);
+        part.endLine();
       },
-      kRead);
+      kRead, 28 + 9 + 10);
   lines.sort();
   return lines.toStrings();
 }

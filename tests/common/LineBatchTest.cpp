@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // Lines of stored bytes that are hard to order: accents and other bytes
 // above 0x7F (the five the code page leaves undefined among them), case,
 // punctuation, control characters, runs of blanks, lines that are the
 // start of others, and equal lines.
-LineBatch awkwardBatch(QStringList &decoded) {
+LineBatch awkwardBatch(QStringList &decoded, int count) {
   const QByteArray parts[] = {"ROSSI",      "rossi",      "ROSS\xCC",  "D'ANGELO", "d'angelo",
                               "000073,127", "000073,12 ", "0000-5,000", "  ",      " ",
                               "12/05/1990", "12.05.1990", "FORL\xCC",  "FORLI",    "\x81x",
@@ -20,7 +22,7 @@ LineBatch awkwardBatch(QStringList &decoded) {
   LineBatch batch;
   uint32_t seed = 3;
   auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < count; ++i) {
     std::string line;
     const int pieces = 1 + next() % 5;
     for (int p = 0; p < pieces; ++p) {
@@ -39,17 +41,41 @@ LineBatch awkwardBatch(QStringList &decoded) {
 } // namespace
 
 TEST(LineBatch, SortsAndReversesInTheOrderOfTheListsOfTexts) {
-  QStringList decoded;
-  LineBatch batch = awkwardBatch(decoded);
-  ASSERT_EQ(batch.toStrings(), decoded);
+  // A short list, sorted on one thread, and a long one, on two.
+  for (const int count : {3000, 30000}) {
+    SCOPED_TRACE(count);
+    QStringList decoded;
+    LineBatch batch = awkwardBatch(decoded, count);
+    ASSERT_EQ(batch.toStrings(), decoded);
 
-  batch.sort();
-  sortLines(decoded);
-  EXPECT_EQ(batch.toStrings(), decoded);
+    batch.sort();
+    // The order of the collation itself, line by line.
+    const QCollator collator = listCollator();
+    std::stable_sort(decoded.begin(), decoded.end(), [&](const QString &a, const QString &b) {
+      const int c = collator.compare(a, b);
+      return c != 0 ? c < 0 : QString::compare(a, b) < 0;
+    });
+    EXPECT_EQ(batch.toStrings(), decoded);
 
-  batch.reverse();
-  std::reverse(decoded.begin(), decoded.end());
-  EXPECT_EQ(batch.toStrings(), decoded);
+    batch.reverse();
+    std::reverse(decoded.begin(), decoded.end());
+    EXPECT_EQ(batch.toStrings(), decoded);
+  }
+}
+
+TEST(LineBatch, BatchesBuiltInPartsJoinInOrder) {
+  LineBatch first;
+  LineBatch second;
+  for (const char *line : {"UNO", "DUE"}) {
+    first.building().append(line);
+    first.endLine();
+  }
+  second.building().append("TRE");
+  second.endLine();
+  LineBatch joined;
+  joined.append(std::move(first));
+  joined.append(second);
+  EXPECT_EQ(joined.toStrings(), (QStringList{"UNO", "DUE", "TRE"}));
 }
 
 TEST(LineBatch, ColumnsAreCutOrPaddedAndLinesGoOutAsUtf8) {

@@ -63,14 +63,24 @@ QString digits(std::mt19937 &rng, int count) {
   return s;
 }
 
-FieldMap makeCard(std::mt19937 &rng) {
+// A made-up candidate: the card, and the surname and name it was made of.
+struct MadeUp {
   FieldMap card;
+  QString surname;
+  QString given;
+};
+
+MadeUp makeCard(std::mt19937 &rng) {
+  MadeUp made;
+  FieldMap &card = made.card;
   for (QString &f : card)
     f = QString();
   const QString surname = QString::fromUtf8(pick(rng, kSurnames));
   QString given = QString::fromUtf8(pick(rng, kNames));
   if (std::uniform_int_distribution<int>(0, 9)(rng) == 0)
     given += u' ' + QString::fromUtf8(pick(rng, kNames)); // a second name
+  made.surname = surname;
+  made.given = given;
   card[Candidato] = surname + u' ' + given;
   const auto &birth = pick(rng, kTowns);
   const auto &home = pick(rng, kTowns);
@@ -112,7 +122,14 @@ FieldMap makeCard(std::mt19937 &rng) {
     card[puntiField(row)] =
         QStringLiteral("%1,%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QChar(u'0'));
   }
-  return card;
+  return made;
+}
+
+// A value of a CSV row, quoted only when it must be.
+QString csvValue(const QString &value) {
+  if (!value.contains(u';') && !value.contains(u'"') && !value.contains(u'\n'))
+    return value;
+  return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 } // namespace
@@ -124,7 +141,7 @@ void generateArchive(const QString &path, int n, std::uint32_t seed) {
     throw std::runtime_error(out.errorString().toStdString());
   std::optional<FieldMap> previous;
   for (int i = 0; i < n; ++i) {
-    FieldMap card = makeCard(rng);
+    FieldMap card = makeCard(rng).card;
     // Now and then a namesake of the previous candidate, alike in the
     // first 28 characters that the card list shows.
     if (previous && std::uniform_int_distribution<int>(0, 49)(rng) == 0)
@@ -140,4 +157,34 @@ void generateArchive(const QString &path, int n, std::uint32_t seed) {
       throw std::runtime_error(out.errorString().toStdString());
     previous = saved;
   }
+}
+
+void generateApplicationsCsv(const QString &path, int n, std::uint32_t seed) {
+  // The columns, each with the card field it holds.
+  struct Column {
+    const char *heading;
+    Field field;
+  };
+  static const Column kColumns[] = {
+      {"Codice fiscale", CodFisc},  {"Data di nascita", DataNasc}, {"Luogo di nascita", LuogoNasc},
+      {"Sesso", Sesso},             {"Indirizzo", Indirizzo},      {"CAP", Cap},
+      {"Città", Citta},             {"Provincia", Prov},           {"Cellulare", Cellulare},
+      {"E-mail", Email},            {"Cittadinanza", Cittadinanza}, {"Titolo di studio", Studio}};
+  std::mt19937 rng(seed);
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error(out.errorString().toStdString());
+  QString heading = QStringLiteral("Cognome;Nome");
+  for (const Column &c : kColumns)
+    heading += u';' + QString::fromUtf8(c.heading);
+  QByteArray text = heading.toUtf8() + '\n';
+  for (int i = 0; i < n; ++i) {
+    const MadeUp made = makeCard(rng);
+    QString row = csvValue(made.surname) + u';' + csvValue(made.given);
+    for (const Column &c : kColumns)
+      row += u';' + csvValue(made.card[c.field]);
+    text += row.toUtf8() + '\n';
+  }
+  if (out.write(text) != text.size())
+    throw std::runtime_error(out.errorString().toStdString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LineBatch.h"
 #include "storage/CandidateList.h"
 #include "storage/CandidateRecord.h"
 
@@ -38,8 +39,16 @@ struct Result {
   std::optional<QString> error; // set when the archive could not be read to the end
 };
 
+struct BatchResult {
+  int inUse = 0;                // N
+  LineBatch lines;              // the listed records' result lines, sorted
+  std::optional<QString> error; // set when the archive could not be read to the end
+};
+
 // Lists every record with M >= N. The archive is created empty when
 // missing. When reading fails the lines found so far are kept, sorted.
+BatchResult searchArchiveBatch(const QString &archivePath, const Criteria &criteria);
+// The same, as texts.
 Result searchArchive(const QString &archivePath, const Criteria &criteria);
 
 // The record whose result line equals line (both trimmed, exact text); the

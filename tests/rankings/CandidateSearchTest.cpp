@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"a blanks-only criterion occurring makes up for a real one",
                   criteria({{kName, "  "}, {kCity, "roma"}}), "DE  LUCA", "MILANO", true},
         MatchCase{"a blanks-only criterion not occurring does not",
-                  criteria({{kName, "  "}, {kCity, "roma"}}), "DE LUCA", "MILANO", false}));
+                  criteria({{kName, "  "}, {kCity, "roma"}}), "DE LUCA", "MILANO", false},
+        MatchCase{"letters of the code page beyond ASCII", criteria({{kName, "€ 5"}}), "X € 5",
+                  "", true},
+        MatchCase{"a letter no archive can hold occurs nowhere, not even as the ? stored",
+                  criteria({{kName, "Łu"}}), "ŁUKASZ", "", false}));
 
 TEST(SearchArchive, ListsSortedResultLinesAndFindsTheLastEqualRecord) {
   TempFolder folder;

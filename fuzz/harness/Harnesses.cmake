@@ -4,6 +4,7 @@ set(SELVANO_FUZZ_HARNESS_SOURCES
   ArchiveHarness.cpp
   Fail.cpp
   IdentifierHarnesses.cpp
+  ImportHarnesses.cpp
   JsonCardHarness.cpp
   NumberTextHarness.cpp
   PasswordHarness.cpp

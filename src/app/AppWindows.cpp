@@ -12,12 +12,17 @@
 #include "checks/TfrmCodFisc.h"
 #include "checks/TfrmIva.h"
 #include "export/TfrmEsportaGra.h"
+#include "import/TfrmImporta.h"
 #include "rankings/TfrmCercaCandidati.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
+#include "merit/TfrmCategorie.h"
+#include "merit/TfrmGraduatoria_MER.h"
+#include "merit/TfrmPubblica.h"
+#include "merit/TfrmTitoliPreferenza.h"
 
 AppWindows &appWindows() {
   static AppWindows windows;
@@ -27,7 +32,8 @@ AppWindows &appWindows() {
 // Order of creation: frmPassword (the main window), frmAvvio, frmCambiaPassword,
 // frmCodFisc, frmHelpForm, frmInfo, frmIva, frmSplash, frmCrea, frmAccedi,
 // frmCandidati, frmCercaCandidati, frmEsportaGra, frmCartellaGra, frmSelezione,
-// frmGraduatoria_ABC, frmGraduatoria_WIN.
+// frmGraduatoria_ABC, frmGraduatoria_WIN, frmImporta; then the windows of the ranking
+// of merit: frmGraduatoria_MER, frmPubblica, frmCategorie, frmTitoliPreferenza.
 void createWindows() {
   AppWindows &w = appWindows();
   w.frmPassword = new TfrmPassword;
@@ -47,6 +53,11 @@ void createWindows() {
   w.frmSelezione = new TfrmSelezione;
   w.frmGraduatoria_ABC = new TfrmGraduatoria_ABC;
   w.frmGraduatoria_WIN = new TfrmGraduatoria_WIN;
+  w.frmImporta = new TfrmImporta;
+  w.frmGraduatoria_MER = new TfrmGraduatoria_MER;
+  w.frmPubblica = new TfrmPubblica;
+  w.frmCategorie = new TfrmCategorie;
+  w.frmTitoliPreferenza = new TfrmTitoliPreferenza;
   connectWindows(w);
 }
 
@@ -69,6 +80,11 @@ void destroyWindows() {
   delete w.frmSelezione;
   delete w.frmGraduatoria_ABC;
   delete w.frmGraduatoria_WIN;
+  delete w.frmImporta;
+  delete w.frmGraduatoria_MER;
+  delete w.frmPubblica;
+  delete w.frmCategorie;
+  delete w.frmTitoliPreferenza;
   w = AppWindows{};
 }
 

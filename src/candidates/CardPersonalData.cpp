@@ -230,7 +230,12 @@ void TfrmCandidati::buildPersonalData() {
                      QRect(318, 424, 260, 22), notice, p);
 
   txtPreferenze = edit("txtPreferenze", QStringLiteral("Titoli preferenziali:"), 50,
-                       QRect(8, 476, 282, 22), notice, p);
+                       QRect(8, 476, 254, 22), notice, p);
+  cmdTitoliPreferenza = new QPushButton(QStringLiteral("..."), p);
+  cmdTitoliPreferenza->setObjectName(QStringLiteral("cmdTitoliPreferenza"));
+  cmdTitoliPreferenza->setGeometry(266, 476, 24, 22);
+  cmdTitoliPreferenza->setAccessibleName(QStringLiteral("Scegli le categorie di preferenza"));
+  cmdTitoliPreferenza->setToolTip(QStringLiteral("Scegli le categorie di preferenza (F4)"));
   txtNoteGra = edit("txtNoteGra", QStringLiteral("Note per graduatoria:"), 50,
                     QRect(296, 476, 282, 22), notice, p);
 
@@ -241,6 +246,7 @@ void TfrmCandidati::buildPersonalData() {
 
   setHint(btnCodFisc, QStringLiteral(" Controlla il codice fiscale."));
   setHint(btnEmail, QStringLiteral(" Invia un messaggio e-mail all'indirizzo indicato."));
+  setHint(cmdTitoliPreferenza, QStringLiteral(" Scegli le categorie di preferenza del candidato."));
 
   // Tab and Enter both walk the fields in this order; Enter in the last
   // field goes back to the first.

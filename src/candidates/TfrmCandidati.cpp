@@ -90,6 +90,14 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   connect(btnEmail, &PictureButton::clicked, this, [this] { sendEmail(txtEmail->text()); });
   connect(btnCodFisc, &PictureButton::clicked, this,
           [this] { emit codFiscCheckRequested(txtCodFisc->text()); });
+  // The categories are chosen by the button, or by F4 in the field itself.
+  const auto choosePreferences = [this] {
+    emit preferencesRequested(text::trim(lblFile->text()), txtPreferenze->text());
+  };
+  connect(cmdTitoliPreferenza, &QPushButton::clicked, this, choosePreferences);
+  auto *f4 = new QShortcut(Qt::Key_F4, txtPreferenze);
+  f4->setContext(Qt::WidgetShortcut);
+  connect(f4, &QShortcut::activated, this, choosePreferences);
 
   clearsHint(this);
   clearsHint(grpContainer);
@@ -112,28 +120,31 @@ void TfrmCandidati::buildTopRow() {
   grpExcel = groupBox("grpExcel", QRect(298, 4, 56, 66), g);
   cmdExcel = imageButton("cmdExcel", "card_excel.svg", small, QPoint(4, 10), grpExcel);
 
-  grpFrecce = groupBox("grpFrecce", QRect(358, 4, 180, 66), g);
+  grpImporta = groupBox("grpImporta", QRect(358, 4, 56, 66), g);
+  cmdImporta = imageButton("cmdImporta", "card_importa.svg", small, QPoint(4, 10), grpImporta);
+
+  grpFrecce = groupBox("grpFrecce", QRect(418, 4, 160, 66), g);
   const QSize arrow(28, 28);
-  imgPrimo = imageButton("imgPrimo", "card_primo.svg", arrow, QPoint(6, 20), grpFrecce);
-  imgIndietro = imageButton("imgIndietro", "card_indietro.svg", arrow, QPoint(36, 20), grpFrecce);
+  imgPrimo = imageButton("imgPrimo", "card_primo.svg", arrow, QPoint(4, 20), grpFrecce);
+  imgIndietro = imageButton("imgIndietro", "card_indietro.svg", arrow, QPoint(32, 20), grpFrecce);
   lblPosizione = new QLabel(grpFrecce);
   lblPosizione->setObjectName(QStringLiteral("lblPosizione"));
-  lblPosizione->setGeometry(66, 20, 48, 28);
+  lblPosizione->setGeometry(60, 20, 40, 28);
   lblPosizione->setAlignment(Qt::AlignCenter);
   QFont bold = lblPosizione->font();
   bold.setBold(true);
   bold.setPointSize(10);
   lblPosizione->setFont(bold);
-  imgAvanti = imageButton("imgAvanti", "card_avanti.svg", arrow, QPoint(116, 20), grpFrecce);
-  imgUltimo = imageButton("imgUltimo", "card_ultimo.svg", arrow, QPoint(146, 20), grpFrecce);
+  imgAvanti = imageButton("imgAvanti", "card_avanti.svg", arrow, QPoint(100, 20), grpFrecce);
+  imgUltimo = imageButton("imgUltimo", "card_ultimo.svg", arrow, QPoint(128, 20), grpFrecce);
 
-  const QSize wide(120, 40);
-  grpAnagrafica = groupBox("grpAnagrafica", QRect(542, 4, 128, 66), g);
+  const QSize wide(100, 34);
+  grpAnagrafica = groupBox("grpAnagrafica", QRect(582, 4, 108, 66), g);
   cmdAnagrafica =
-      imageButton("cmdAnagrafica", "card_anagrafica.svg", wide, QPoint(4, 14), grpAnagrafica);
-  grpPunteggio = groupBox("grpPunteggio", QRect(674, 4, 128, 66), g);
+      imageButton("cmdAnagrafica", "card_anagrafica.svg", wide, QPoint(4, 17), grpAnagrafica);
+  grpPunteggio = groupBox("grpPunteggio", QRect(694, 4, 108, 66), g);
   cmdPunteggio =
-      imageButton("cmdPunteggio", "card_punteggio.svg", wide, QPoint(4, 14), grpPunteggio);
+      imageButton("cmdPunteggio", "card_punteggio.svg", wide, QPoint(4, 17), grpPunteggio);
 
   grpGuida = groupBox("grpGuida", QRect(806, 4, 56, 66), g);
   cmdGuida = imageButton("cmdGuida", "card_guida.svg", small, QPoint(4, 10), grpGuida);
@@ -150,6 +161,8 @@ void TfrmCandidati::buildTopRow() {
   setHint(cmdWord, QStringLiteral(" Esporta la scheda corrente in un file di Microsoft Word."));
   setHint(cmdExcel,
           QStringLiteral(" Esporta l'archivio corrente in un foglio di Microsoft Excel."));
+  setHint(cmdImporta, QStringLiteral(" Importa i candidati da un foglio di calcolo o da un file "
+                                     "CSV."));
   setHint(imgPrimo, QStringLiteral(" Visualizza la prima scheda in archivio."));
   setHint(imgIndietro, QStringLiteral(" Visualizza la scheda precedente in archivio."));
   setHint(imgAvanti, QStringLiteral(" Visualizza la scheda successiva in archivio."));
@@ -163,8 +176,8 @@ void TfrmCandidati::buildTopRow() {
   setHint(cmdEsci, QStringLiteral(" Esci da questa schermata di lavoro."));
 
   // Moving over the bar's frames empties the strip; the Excel frame does not.
-  for (QGroupBox *box : {grpControlli, grpAssocia, grpWord, grpFrecce, grpAnagrafica, grpPunteggio,
-                         grpGuida, grpElimina, grpEsci})
+  for (QGroupBox *box : {grpControlli, grpAssocia, grpWord, grpImporta, grpFrecce, grpAnagrafica,
+                         grpPunteggio, grpGuida, grpElimina, grpEsci})
     clearsHint(box);
 
   connect(cmdNuovo, &PictureButton::clicked, this, [this] { cmdNuovoClick(); });
@@ -174,6 +187,7 @@ void TfrmCandidati::buildTopRow() {
   connect(cmdWord, &PictureButton::clicked, this, [this] { cmdWordClick(); });
   connect(cmdExcel, &PictureButton::clicked, this,
           [this] { emit excelRequested(lblFile->text()); });
+  connect(cmdImporta, &PictureButton::clicked, this, [this] { cmdImportaClick(); });
   const std::pair<PictureButton *, Browse> arrows[] = {{imgPrimo, Browse::First},
                                                        {imgIndietro, Browse::Previous},
                                                        {imgAvanti, Browse::Next},
@@ -191,6 +205,7 @@ void TfrmCandidati::buildTopRow() {
   };
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmCandidati::cmdNuovoClick);
   shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmCandidati::cmdSalvaClick);
+  shortcut(QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmCandidati::cmdImportaClick);
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
           [this] { browse(Browse::Previous); });
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated,
@@ -530,6 +545,11 @@ void TfrmCandidati::cmdWordClick() {
   }
   emit wordRequested();
 }
+
+// The import only appends: the card on screen and its number stay valid.
+void TfrmCandidati::cmdImportaClick() { emit importRequested(archivePath()); }
+
+void TfrmCandidati::reloadCandidateList() { rebuildCandidateList(); }
 
 void TfrmCandidati::cmdEsciClick() { close(); }
 

@@ -43,6 +43,8 @@ public:
   PictureButton *cmdWord;
   QGroupBox *grpExcel;
   PictureButton *cmdExcel;
+  QGroupBox *grpImporta;
+  PictureButton *cmdImporta;
   QGroupBox *grpFrecce;
   PictureButton *imgPrimo;
   PictureButton *imgIndietro;
@@ -101,6 +103,7 @@ public:
   QLineEdit *txtStudio;
   QLineEdit *txtCondanne;
   QLineEdit *txtPreferenze;
+  QPushButton *cmdTitoliPreferenza; // chooses the categories of txtPreferenze
   QLineEdit *txtNoteGra;
   QLineEdit *txtAnnotazioni;
   QComboBox *txtEsito;
@@ -141,16 +144,23 @@ public:
   void cmdCalcolaClick();
   void cmdEsciClick();
   void cmdWordClick();
+  void cmdImportaClick();
+  // Lists the archive's candidates again (cards were added from outside).
+  void reloadCandidateList();
 
 signals:
   void closedToStart();
   // The buttons served by other windows: the search over the archive, the
   // card to Word (only for a card with a name), the archive to the export
-  // window, the check of the codice fiscale field, the help.
+  // window, candidates imported into the archive, the check of the codice fiscale field, the help.
   void searchRequested(const QString &archivePath, const QString &competitionName);
   void wordRequested();
   void excelRequested(const QString &archivePath);
+  void importRequested(const QString &archivePath);
   void codFiscCheckRequested(const QString &fieldText);
+  // The check boxes of the preference categories, for the text of
+  // txtPreferenze; whoever serves it puts the chosen text back there.
+  void preferencesRequested(const QString &archivePath, const QString &fieldText);
   void helpRequested(HelpTopicId topic);
 
 protected:

@@ -13,11 +13,14 @@
 #include "candidates/ScoreSheet.h"
 #include "candidates/TfrmCandidati.h"
 #include "candidates/TfrmCartellaGra.h"
-#include "checks/CodiceFiscale.h"
+#include "checks/CodeContents.h"
+#include "checks/Places.h"
 #include "common/Dialogs.h"
 #include "common/Help.h"
 #include "common/ProgramFolder.h"
 #include "common/Shell.h"
+#include "import/TfrmImporta.h"
+#include "merit/TfrmGraduatoria_MER.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
 #include "storage/ArchiveFile.h"
@@ -26,12 +29,16 @@
 #include "storage/TfrmCrea.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -129,7 +136,7 @@ const Candidate kCandidates[] = {
      "LU",
      "IDONEO",
      "Servizio militare",
-     {"6", "5", "1,5", "23", "25"}},
+     {"6", "5", "1", "23", "25"}},
     {"RICCI MARCO",
      "Massa",
      "27/05/1994",
@@ -170,21 +177,43 @@ const Candidate kCandidates[] = {
 
 const QString kMainCompetition = QStringLiteral("Comune di Lucca - Istruttore amministrativo 2024");
 
-// A codice fiscale of the right form whose check character fits.
-QString codiceFiscale(int n) {
-  const QString letters = QStringLiteral("RSSMRA88D12E715");
-  QString base = letters;
-  base[2] = QChar('A' + n % 26);
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (checks::isValidCodiceFiscale(base + QChar(c)))
-      return base + QChar(c);
-  return base + QLatin1Char('X');
+// The candidate's own codice fiscale, so that the card's mark shows it agrees.
+QString codiceFiscale(const Candidate &c) {
+  const QString name = QString::fromLatin1(c.name);
+  const QDate born =
+      QDate::fromString(QString::fromLatin1(c.birthdate), QStringLiteral("dd/MM/yyyy"));
+  const checks::Place *place =
+      checks::PlaceTable::builtIn().named(QString::fromLatin1(c.birthplace), born);
+  return checks::composeCodiceFiscale(name.section(u' ', 0, 0), name.section(u' ', 1), born,
+                                      QLatin1String(c.sex) == QLatin1String("F"),
+                                      place ? place->code : QStringLiteral("Z999"));
 }
+
+// The applications of a further competition as an office receives them: a
+// CSV list, with one application sent twice, a code with a wrong check
+// character, points written in words and a Romanian name.
+const QByteArray kApplications =
+    "Cognome;Nome;Codice fiscale;Data di nascita;Luogo di nascita;Sesso;PEC;Punti titoli\r\n"
+    "Lombardi;Chiara;LMBCHR88D52E715B;12/04/1988;Lucca;F;chiara.lombardi@pec.it;8,5\r\n"
+    "Galli;Marco;GLLMRC90H15G702C;15/06/1990;Pisa;M;marco.galli@pec.it;6\r\n"
+    "Popescu;\xC8\x98tefan;PPSSFN85L03Z129B;03/07/1985;Romania;M;stefan.popescu@pec.it;4,25\r\n"
+    "Conti;Elena;CNTLNE92S41D612A;01/11/1992;Firenze;F;elena.conti@pec.it;9\r\n"
+    "Galli;Marco;GLLMRC90H15G702C;15/06/1990;Pisa;M;marco.galli@pec.it;6\r\n"
+    "Ricci;Paolo;RCCPLA80A01E715X;01/01/1980;Lucca;M;paolo.ricci@pec.it;3,5\r\n"
+    "Bruno;Sara;BRNSRA95E50E715J;10/05/1995;Lucca;F;sara.bruno@pec.it;otto\r\n"
+    "Moretti;Luca;MRTLCU87C12E715B;12/03/1987;Lucca;M;luca.moretti@pec.it;7\r\n";
+
+void writeWholeFile(const QString &path, const QByteArray &bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    std::fprintf(stderr, "selvano-screenshots: impossibile scrivere %s\n", qPrintable(path));
+}
+
 
 CandidateRecord recordOf(const Candidate &c, int n) {
   CandidateRecord r;
   r.setField(Field::Candidato, c.name);
-  r.setField(Field::CodFisc, codiceFiscale(n));
+  r.setField(Field::CodFisc, codiceFiscale(c));
   r.setField(Field::LuogoNasc, c.birthplace);
   r.setField(Field::DataNasc, c.birthdate);
   r.setField(Field::Sesso, c.sex);
@@ -208,7 +237,11 @@ CandidateRecord recordOf(const Candidate &c, int n) {
   r.setField(Field::Familiari, n % 3 == 0 ? QStringLiteral("2") : QStringLiteral("0"));
   r.setField(Field::Studio, QStringLiteral("Laurea magistrale"));
   r.setField(Field::Condanne, QStringLiteral("Nessuna"));
-  r.setField(Field::Preferenze, n % 4 == 0 ? QStringLiteral("Figli a carico") : QString());
+  // A few preference titles, so that the ranking of merit has some to weigh:
+  // Colombo's precedes Esposito's at equal score.
+  const char *const preferences[] = {"[f] invalido civile", "", "[e2] due figli a carico", "",
+                                     "", "[g] congedata senza demerito", "", "", "", ""};
+  r.setField(Field::Preferenze, QString::fromUtf8(preferences[n % 10]));
   r.setField(Field::NoteGra, c.note);
   r.setField(Field::Annotazioni, QStringLiteral("Domanda pervenuta tramite PEC"));
   r.setField(Field::Esito, c.outcome);
@@ -449,6 +482,25 @@ int main(int argc, char **argv) {
         click(child(search, "cmdTrova"));
       });
   camera.shootModal("esporta", [&] { click(child(card, "cmdExcel")); });
+
+  // The import of a list of applications as an office receives it: the
+  // columns with their fields, then the check of every row.
+  const QString applications = QDir(temporary.path()).filePath(QStringLiteral("domande.csv"));
+  writeWholeFile(applications, kApplications);
+  TfrmImporta::chooseImportFile = [&](QWidget *) { return applications; };
+  const auto pointsColumn = [](QWidget *window) {
+    if (auto *points = child<QComboBox>(window, "cboCampo8"))
+      points->setCurrentText(QStringLiteral("Punti, riga 1"));
+  };
+  camera.shootModal("importa_colonne", [&] { click(child(card, "cmdImporta")); }, pointsColumn);
+  camera.shootModal(
+      "importa_verifica", [&] { click(child(card, "cmdImporta")); },
+      [&](QWidget *window) {
+        pointsColumn(window);
+        if (auto *check = child<QPushButton>(window, "cmdVerifica"))
+          check->click();
+      });
+  camera.shootModal("titoli_preferenza", [&] { click(child(card, "cmdTitoliPreferenza")); });
   camera.shootModal("guida", [&] { w.frmHelpForm->showTopic(HelpTopicId::Candidati); });
   card->hide();
 
@@ -466,6 +518,22 @@ int main(int argc, char **argv) {
   showWorking(ranking);
   camera.shootWorking(ranking, "graduatoria_punteggio");
   ranking->hide();
+
+  auto *merit = w.frmGraduatoria_MER;
+  merit->open(programFolder() + kMainCompetition + ".gra", kMainCompetition);
+  showWorking(merit);
+  camera.shootWorking(merit, "graduatoria_merito");
+  camera.shootModal(
+      "pubblica", [&] { click(child(merit, "cmdPubblica")); },
+      [](QWidget *publish) {
+        if (auto *posts = child<QSpinBox>(publish, "txtPosti"))
+          posts->setValue(3);
+        if (auto *file = child<QLineEdit>(publish, "txtFile"))
+          file->setText(QStringLiteral("/home/ufficio/Pubblicazioni/Istruttore 2024 - "
+                                       "vincitori.csv"));
+      });
+  camera.shootModal("categorie", [&] { click(child(merit, "cmdCategorie")); });
+  merit->hide();
 
   destroyWindows();
   return 0;

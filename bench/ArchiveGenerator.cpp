@@ -1,6 +1,7 @@
 #include "ArchiveGenerator.h"
 
 #include "candidates/CardSave.h"
+#include "checks/CodeContents.h"
 #include "storage/CandidateRecord.h"
 
 #include <QDate>
@@ -55,43 +56,6 @@ template <typename T, size_t N> const T &pick(std::mt19937 &rng, const T (&items
   return items[std::uniform_int_distribution<size_t>(0, N - 1)(rng)];
 }
 
-// The three letters of a surname or name, by the rules of the codice
-// fiscale: consonants, then vowels, then X; a name with four consonants or
-// more takes the 1st, 3rd and 4th.
-QString codeLetters(const QString &words, bool isName) {
-  QString consonants;
-  QString vowels;
-  for (QChar c : words.normalized(QString::NormalizationForm_D)) {
-    if (c < u'A' || c > u'Z')
-      continue;
-    (QStringLiteral("AEIOU").contains(c) ? vowels : consonants) += c;
-  }
-  if (isName && consonants.size() >= 4)
-    return QString(consonants[0]) + consonants[2] + consonants[3];
-  return (consonants + vowels + QStringLiteral("XXX")).left(3);
-}
-
-// A codice fiscale that agrees with the card, as an office would copy it
-// from the candidate's card.
-QString codiceFiscale(const QString &surname, const QString &name, QDate born, bool female,
-                      const char *placeCode) {
-  static const int kOdd[] = {1,  0,  5, 7, 9, 13, 15, 17, 19, 21, 2,  4,  18,
-                             20, 11, 3, 6, 8, 12, 14, 16, 10, 22, 25, 24, 23};
-  const QString code =
-      codeLetters(surname, false) + codeLetters(name, true) +
-      QStringLiteral("%1").arg(born.year() % 100, 2, 10, QChar(u'0')) +
-      QChar(u"ABCDEHLMPRST"[born.month() - 1]) +
-      QStringLiteral("%1").arg(born.day() + (female ? 40 : 0), 2, 10, QChar(u'0')) +
-      QString::fromLatin1(placeCode);
-  int sum = 0;
-  for (int i = 0; i < 15; ++i) {
-    const char16_t c = code[i].unicode();
-    const int value = c <= u'9' ? c - u'0' : c - u'A';
-    sum += i % 2 == 0 ? kOdd[value] : value;
-  }
-  return code + QChar(u'A' + sum % 26);
-}
-
 QString digits(std::mt19937 &rng, int count) {
   QString s;
   for (int i = 0; i < count; ++i)
@@ -99,14 +63,24 @@ QString digits(std::mt19937 &rng, int count) {
   return s;
 }
 
-FieldMap makeCard(std::mt19937 &rng) {
+// A made-up candidate: the card, and the surname and name it was made of.
+struct MadeUp {
   FieldMap card;
+  QString surname;
+  QString given;
+};
+
+MadeUp makeCard(std::mt19937 &rng) {
+  MadeUp made;
+  FieldMap &card = made.card;
   for (QString &f : card)
     f = QString();
   const QString surname = QString::fromUtf8(pick(rng, kSurnames));
   QString given = QString::fromUtf8(pick(rng, kNames));
   if (std::uniform_int_distribution<int>(0, 9)(rng) == 0)
     given += u' ' + QString::fromUtf8(pick(rng, kNames)); // a second name
+  made.surname = surname;
+  made.given = given;
   card[Candidato] = surname + u' ' + given;
   const auto &birth = pick(rng, kTowns);
   const auto &home = pick(rng, kTowns);
@@ -119,7 +93,7 @@ FieldMap makeCard(std::mt19937 &rng) {
   card[Sesso] = female ? QStringLiteral("F") : QStringLiteral("M");
   // Most codes agree with their card; one card in forty has a code typed
   // wrong, one in forty a birth day typed wrong.
-  card[CodFisc] = codiceFiscale(surname, given, born, female, birth[2]);
+  card[CodFisc] = checks::composeCodiceFiscale(surname, given, born, female, birth[2]);
   const int typo = std::uniform_int_distribution<int>(0, 39)(rng);
   if (typo == 0)
     card[CodFisc][std::uniform_int_distribution<int>(0, 14)(rng)] = u'K';
@@ -148,7 +122,14 @@ FieldMap makeCard(std::mt19937 &rng) {
     card[puntiField(row)] =
         QStringLiteral("%1,%2").arg(thousandths / 1000).arg(thousandths % 1000, 3, 10, QChar(u'0'));
   }
-  return card;
+  return made;
+}
+
+// A value of a CSV row, quoted only when it must be.
+QString csvValue(const QString &value) {
+  if (!value.contains(u';') && !value.contains(u'"') && !value.contains(u'\n'))
+    return value;
+  return u'"' + QString(value).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
 } // namespace
@@ -160,7 +141,7 @@ void generateArchive(const QString &path, int n, std::uint32_t seed) {
     throw std::runtime_error(out.errorString().toStdString());
   std::optional<FieldMap> previous;
   for (int i = 0; i < n; ++i) {
-    FieldMap card = makeCard(rng);
+    FieldMap card = makeCard(rng).card;
     // Now and then a namesake of the previous candidate, alike in the
     // first 28 characters that the card list shows.
     if (previous && std::uniform_int_distribution<int>(0, 49)(rng) == 0)
@@ -176,4 +157,34 @@ void generateArchive(const QString &path, int n, std::uint32_t seed) {
       throw std::runtime_error(out.errorString().toStdString());
     previous = saved;
   }
+}
+
+void generateApplicationsCsv(const QString &path, int n, std::uint32_t seed) {
+  // The columns, each with the card field it holds.
+  struct Column {
+    const char *heading;
+    Field field;
+  };
+  static const Column kColumns[] = {
+      {"Codice fiscale", CodFisc},  {"Data di nascita", DataNasc}, {"Luogo di nascita", LuogoNasc},
+      {"Sesso", Sesso},             {"Indirizzo", Indirizzo},      {"CAP", Cap},
+      {"Città", Citta},             {"Provincia", Prov},           {"Cellulare", Cellulare},
+      {"E-mail", Email},            {"Cittadinanza", Cittadinanza}, {"Titolo di studio", Studio}};
+  std::mt19937 rng(seed);
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error(out.errorString().toStdString());
+  QString heading = QStringLiteral("Cognome;Nome");
+  for (const Column &c : kColumns)
+    heading += u';' + QString::fromUtf8(c.heading);
+  QByteArray text = heading.toUtf8() + '\n';
+  for (int i = 0; i < n; ++i) {
+    const MadeUp made = makeCard(rng);
+    QString row = csvValue(made.surname) + u';' + csvValue(made.given);
+    for (const Column &c : kColumns)
+      row += u';' + csvValue(made.card[c.field]);
+    text += row.toUtf8() + '\n';
+  }
+  if (out.write(text) != text.size())
+    throw std::runtime_error(out.errorString().toStdString());
 }

@@ -1,4 +1,5 @@
-// selvano-bench-generate N SEED FILE: writes a made-up archive of N candidates.
+// selvano-bench-generate N SEED FILE: writes a made-up archive of N candidates,
+// or, when FILE ends in .csv, the same candidates as a CSV file to import.
 #include "ArchiveGenerator.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,10 @@ int main(int argc, char *argv[]) {
     return 2;
   }
   try {
-    generateArchive(args[3], args[1].toInt(), args[2].toUInt());
+    if (args[3].endsWith(QLatin1String(".csv")))
+      generateApplicationsCsv(args[3], args[1].toInt(), args[2].toUInt());
+    else
+      generateArchive(args[3], args[1].toInt(), args[2].toUInt());
   } catch (const std::exception &e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

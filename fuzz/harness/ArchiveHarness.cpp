@@ -9,10 +9,14 @@
 #include "rankings/RankingLines.h"
 #include "storage/ArchiveFile.h"
 #include "storage/CandidateList.h"
+#include "storage/FileIo.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <sys/mman.h>
 
 namespace fuzz {
 namespace {
@@ -82,6 +86,56 @@ void checkRecord(const RecordView &record, bool withJson) {
   FUZZ_CHECK(search::criteriaMatched(criteria, record) >= search::criteriaInUse(criteria));
 }
 
+// A system that will not map files: the archive is read in blocks.
+class NoMapping : public FileIo {
+public:
+  NoMapping() { setFileIo(this); }
+  ~NoMapping() override { setFileIo(nullptr); }
+  void *map(int, size_t) override {
+    errno = ENODEV;
+    return MAP_FAILED;
+  }
+};
+
+// Every record visited once, in order, with the bytes of the archive.
+void checkVisits(const QString &path, const QByteArray &bytes, int count) {
+  const ArchiveFile archive = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
+  FUZZ_CHECK(archive.count() == count);
+  int visited = 0;
+  archive.readAll([&](int index, RecordView record) {
+    FUZZ_CHECK(index == visited++);
+    FUZZ_CHECK(std::equal(record.data(), record.data() + kRecordSize,
+                          bytes.constData() + static_cast<qsizetype>(index) * kRecordSize));
+  });
+  FUZZ_CHECK(visited == count);
+}
+
+// Another program cuts the archive while it is read, at a record and to a
+// length the input chooses: a failed read, never a crash, and what was
+// visited before the cut is what the archive held.
+void checkCutDuringRead(const QString &path, const QByteArray &bytes, int count) {
+  const int cutDuring = static_cast<unsigned char>(bytes[0]) % count;
+  const qint64 cutTo = static_cast<qint64>(bytes.size()) * 7919 % (qint64(count) * kRecordSize);
+  int visited = 0;
+  bool failed = false;
+  try {
+    const ArchiveFile archive = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
+    archive.readAll([&](int index, RecordView record) {
+      FUZZ_CHECK(index == visited++);
+      if (index > cutDuring)
+        return;
+      FUZZ_CHECK(std::equal(record.data(), record.data() + kRecordSize,
+                            bytes.constData() + static_cast<qsizetype>(index) * kRecordSize));
+      if (index == cutDuring)
+        FUZZ_CHECK(QFile::resize(path, cutTo));
+    });
+  } catch (const ArchiveError &) {
+    failed = true;
+  }
+  FUZZ_CHECK(failed);
+  FUZZ_CHECK(visited > cutDuring);
+}
+
 QStringList sorted(QStringList lines) {
   std::sort(lines.begin(), lines.end());
   return lines;
@@ -98,15 +152,14 @@ void checkArchiveFile(const QByteArray &bytes) {
   QStringList entries;
   QStringList byName;
   QStringList byScore;
+  // Mapped, and in blocks where the system will not map.
+  checkVisits(path, bytes, count);
+  {
+    const NoMapping noMapping;
+    checkVisits(path, bytes, count);
+  }
   {
     const ArchiveFile archive = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
-    FUZZ_CHECK(archive.count() == count);
-    int visited = 0;
-    archive.readAll([&](int index, RecordView record) {
-      FUZZ_CHECK(index == visited++);
-      FUZZ_CHECK(std::equal(record.data(), record.data() + kRecordSize, recordAt(index).data()));
-    });
-    FUZZ_CHECK(visited == count);
     if (count > 0) {
       const CandidateRecord last = archive.readAt(count - 1);
       FUZZ_CHECK(std::equal(last.data(), last.data() + kRecordSize, recordAt(count - 1).data()));
@@ -155,6 +208,10 @@ void checkArchiveFile(const QByteArray &bytes) {
                    recordAt(row - 1).field(static_cast<Field>(kExportColumns[column].field)));
     }
   }
+
+  // Last, as it cuts the file.
+  if (count > 0)
+    checkCutDuringRead(path, bytes, count);
 }
 
 } // namespace

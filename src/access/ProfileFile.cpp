@@ -139,6 +139,10 @@ QByteArray valueOf(const QByteArray &line) {
 // Writes bytes to a new file beside path, makes sure they are on the disk,
 // and only then puts the new file in the place of the old one: at every
 // instant the file is either the old one or the new one, whole.
+// QSaveFile does not do all of this: it renames even when the flush to disk
+// fails (it ignores that error), never syncs the folder after the rename,
+// gives a new file the mode the umask leaves instead of a private one, and
+// copies the permission bits of the old file but not its group.
 void replaceFile(const QString &path, const QByteArray &bytes) {
   const QFileInfo info(path);
   // A link is followed, so that the file it points to gets the new text.

@@ -29,6 +29,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
 
   txtPassword = makePasswordBox(QStringLiteral("txtPassword"), this);
   txtPassword->setGeometry(16, 118, 388, 26);
+  txtPassword->setAccessibleName(QStringLiteral("Password"));
 
   btnCambiaPassword = new QPushButton(QStringLiteral("Cambia password"), this);
   btnCambiaPassword->setObjectName(QStringLiteral("btnCambiaPassword"));

@@ -19,6 +19,10 @@
 #include "rankings/TfrmSelezione.h"
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
+#include "merit/TfrmCategorie.h"
+#include "merit/TfrmGraduatoria_MER.h"
+#include "merit/TfrmPubblica.h"
+#include "merit/TfrmTitoliPreferenza.h"
 
 AppWindows &appWindows() {
   static AppWindows windows;
@@ -28,7 +32,8 @@ AppWindows &appWindows() {
 // Order of creation: frmPassword (the main window), frmAvvio, frmCambiaPassword,
 // frmCodFisc, frmHelpForm, frmInfo, frmIva, frmSplash, frmCrea, frmAccedi,
 // frmCandidati, frmCercaCandidati, frmEsportaGra, frmCartellaGra, frmSelezione,
-// frmGraduatoria_ABC, frmGraduatoria_WIN, frmImporta.
+// frmGraduatoria_ABC, frmGraduatoria_WIN, frmImporta; then the windows of the ranking
+// of merit: frmGraduatoria_MER, frmPubblica, frmCategorie, frmTitoliPreferenza.
 void createWindows() {
   AppWindows &w = appWindows();
   w.frmPassword = new TfrmPassword;
@@ -49,6 +54,10 @@ void createWindows() {
   w.frmGraduatoria_ABC = new TfrmGraduatoria_ABC;
   w.frmGraduatoria_WIN = new TfrmGraduatoria_WIN;
   w.frmImporta = new TfrmImporta;
+  w.frmGraduatoria_MER = new TfrmGraduatoria_MER;
+  w.frmPubblica = new TfrmPubblica;
+  w.frmCategorie = new TfrmCategorie;
+  w.frmTitoliPreferenza = new TfrmTitoliPreferenza;
   connectWindows(w);
 }
 
@@ -72,6 +81,10 @@ void destroyWindows() {
   delete w.frmGraduatoria_ABC;
   delete w.frmGraduatoria_WIN;
   delete w.frmImporta;
+  delete w.frmGraduatoria_MER;
+  delete w.frmPubblica;
+  delete w.frmCategorie;
+  delete w.frmTitoliPreferenza;
   w = AppWindows{};
 }
 

@@ -20,6 +20,10 @@ class TfrmSelezione;
 class TfrmGraduatoria_ABC;
 class TfrmGraduatoria_WIN;
 class TfrmImporta;
+class TfrmGraduatoria_MER;
+class TfrmPubblica;
+class TfrmCategorie;
+class TfrmTitoliPreferenza;
 
 // The windows created once at start-up; they live until the program ends.
 // No window knows another: connectWindows (WindowWiring.h) joins them.
@@ -42,6 +46,10 @@ struct AppWindows {
   TfrmGraduatoria_ABC *frmGraduatoria_ABC = nullptr;
   TfrmGraduatoria_WIN *frmGraduatoria_WIN = nullptr;
   TfrmImporta *frmImporta = nullptr;
+  TfrmGraduatoria_MER *frmGraduatoria_MER = nullptr;
+  TfrmPubblica *frmPubblica = nullptr;
+  TfrmCategorie *frmCategorie = nullptr;
+  TfrmTitoliPreferenza *frmTitoliPreferenza = nullptr;
 };
 
 AppWindows &appWindows();

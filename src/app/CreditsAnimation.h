@@ -36,9 +36,9 @@ public:
                    RandomReal random = clockSeededRandom());
 
   void tick();
-  // Steps 1 to 5 of one sprite's move: scale from depth, position with
-  // bounces at the edges, depth, angle. Returns the half size r of the
-  // square the sprite covers at its new scale.
+  // One sprite's move: its scale from its depth, its position with bounces
+  // at the edges, then its depth and its angle. Returns the half size r of
+  // the square the sprite covers at its new scale.
   int move(Sprite &s);
 
   const QImage &workImage() const { return work_; }

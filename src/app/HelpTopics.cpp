@@ -25,7 +25,9 @@ HelpTopic startScreen() {
               "Il primo passo consiste nel creare il concorso: fare clic su Nuovo concorso nella "
               "schermata di avvio, indicare il nome del concorso e premere il pulsante Applica e "
               "chiudi. Il nuovo concorso apparirà nell'elenco dell'ambiente Candidati e "
-              "punteggi."),
+              "punteggi. Tutto si fa anche dalla tastiera: il tasto Tab passa da un pulsante "
+              "all'altro, Invio o la barra spaziatrice lo premono ed Esc chiude la finestra di "
+              "lavoro."),
           QStringLiteral(
               "Ogni candidato dispone di una scheda che raccoglie i dati anagrafici (cognome e "
               "nome, codice fiscale, luogo e data di nascita, sesso, residenza, telefoni, "
@@ -106,7 +108,8 @@ HelpTopic archiveList() {
           QStringLiteral(
               "Per gestire i candidati di un concorso e i relativi punteggi, selezionarne il nome "
               "con un clic e premere il pulsante Apri archivio; in alternativa è sufficiente fare "
-              "doppio clic sul nome del concorso."),
+              "doppio clic sul nome del concorso. Dalla tastiera: Tab fino all'elenco, le frecce "
+              "per scegliere il concorso e Invio per aprirlo."),
           QStringLiteral(
               "Quando l'elenco è lungo, il concorso desiderato si trova rapidamente digitando una "
               "o più parole consecutive del suo nome nella casella di ricerca e premendo il "
@@ -182,13 +185,17 @@ HelpTopic candidateCard() {
               "Salva: il nome del candidato comparirà nell'elenco a sinistra, in ordine "
               "alfabetico. Per modificare una scheda esistente, richiamarla con la ricerca oppure "
               "con un clic sul nome nell'elenco, apportare le modifiche e premere di nuovo "
-              "Salva."),
+              "Salva. Se si cambia scheda o si chiude la finestra con modifiche non salvate, il "
+              "programma chiede se salvarle. Tasti: Ctrl+N Nuovo, Ctrl+S Salva, Ctrl+PagSu e "
+              "Ctrl+PagGiù scheda precedente e successiva, Ctrl+1 Anagrafica, Ctrl+2 Punteggio, "
+              "F9 Calcola, Ctrl+F Ricerca, Ctrl+Canc Elimina, F1 guida, Esc Esci; Tab raggiunge "
+              "ogni pulsante."),
           QStringLiteral(
               "Il pulsante Punteggio mostra la tabella dei titoli e delle prove concorsuali: per "
               "ciascuna riga indicare la descrizione del titolo o della prova e i punti "
-              "attribuiti, usando la virgola per i decimali. Il pulsante Calcola somma i punti; il "
-              "totale viene comunque ricalcolato a ogni salvataggio. Per tornare ai dati "
-              "anagrafici fare clic su Anagrafica."),
+              "attribuiti, usando la virgola per i decimali (il punto scrive la virgola). Il "
+              "pulsante Calcola somma i punti; il totale viene comunque ricalcolato a ogni "
+              "salvataggio. Per tornare ai dati anagrafici fare clic su Anagrafica."),
           QStringLiteral(
               "Il pulsante posto accanto al codice fiscale ne verifica la correttezza; se il "
               "campo contiene solo cifre, il numero viene controllato come codice fiscale "
@@ -204,7 +211,7 @@ HelpTopic candidateCard() {
               "città di residenza, al codice fiscale, al numero del documento, alla cittadinanza, "
               "al titolo di studio, ai titoli preferenziali, a un testo qualsiasi contenuto nelle "
               "annotazioni e all'esito concorsuale; si possono compilare più campi "
-              "contemporaneamente."),
+              "contemporaneamente e avviare la ricerca con Ctrl+Invio da qualsiasi campo."),
           QStringLiteral(
               "Per stampare la singola scheda occorre esportarla in Microsoft Word con l'apposito "
               "pulsante e stamparla da Word. L'elenco completo dei candidati si stampa dalle "

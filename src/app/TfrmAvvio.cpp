@@ -94,6 +94,20 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
     e.explanation = picture(g, e.explanationName, file(e.explanationPicture),
                             QRect(centre - 140, 404, 280, 120));
   }
+  // The entries' titles and explanations are pictures: their words name and
+  // describe the entries for assistive technology.
+  btnAnagrafica->setAccessibleName(QStringLiteral("Nuovo concorso"));
+  btnAnagrafica->setAccessibleDescription(
+      QStringLiteral("Crea l'archivio di un nuovo concorso: un solo archivio raccoglie le "
+                     "schede di tutti i suoi candidati."));
+  btnLettere->setAccessibleName(QStringLiteral("Candidati e punteggi"));
+  btnLettere->setAccessibleDescription(
+      QStringLiteral("Apre l'archivio di un concorso per inserire, modificare e cercare i "
+                     "candidati, i loro dati e i punteggi dei titoli."));
+  btnVerbali->setAccessibleName(QStringLiteral("Graduatorie concorsuali"));
+  btnVerbali->setAccessibleDescription(
+      QStringLiteral("Mostra e stampa la graduatoria di un concorso, per punteggio conseguito o "
+                     "in ordine alfabetico."));
   connect(btnAnagrafica, &PictureButton::clicked, this, [this] { btnAnagraficaClick(); });
   connect(btnLettere, &PictureButton::clicked, this, [this] { btnLettereClick(); });
   connect(btnVerbali, &PictureButton::clicked, this, [this] { btnVerbaliClick(); });
@@ -147,6 +161,7 @@ TfrmAvvio::TfrmAvvio(QWidget *parent)
 
 void TfrmAvvio::FormShow() {
   applyBackground();
+  btnAnagrafica->setFocus(); // the keyboard starts from the first entry
   reloadAnimatedStrip();
 }
 

@@ -60,6 +60,7 @@ TfrmHelpForm::TfrmHelpForm(QWidget *parent)
 
   memTopic = new QPlainTextEdit(panContainer);
   memTopic->setObjectName(QStringLiteral("memTopic"));
+  memTopic->setAccessibleName(QStringLiteral("Testo della guida"));
   memTopic->setReadOnly(true);
   memTopic->setFrameShape(QFrame::NoFrame);
   memTopic->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -73,6 +74,7 @@ TfrmHelpForm::TfrmHelpForm(QWidget *parent)
   imgPDF = new PictureButton(QStringLiteral("imgPDF"), QStringLiteral(":/pictures/guida_pdf.svg"),
                              QSize(32, 32), {}, this);
   imgPDF->move(12, 412);
+  imgPDF->setAccessibleName(QStringLiteral("Visualizza guida in formato PDF"));
   connect(imgPDF, &PictureButton::clicked, this, [this] { openGuide(); });
   connect(imgPDF, &PictureButton::hovered, this, [this](bool over) { setLinkHot(over); });
 

@@ -62,11 +62,13 @@ TfrmInfo::TfrmInfo(QWidget *parent)
       new PictureButton(QStringLiteral("imgEmail"), QStringLiteral(":/pictures/info_email.svg"),
                         QSize(32, 32), {}, this);
   imgEmail->move(24, 184);
+  imgEmail->setAccessibleName(QStringLiteral("Invia e-mail"));
   lblEmail = text("lblEmail", QStringLiteral("Invia e-mail"), QRect(66, 190, 200, 20), 9, true);
 
   imgWeb = new PictureButton(QStringLiteral("imgWeb"), QStringLiteral(":/pictures/info_web.svg"),
                              QSize(32, 32), {}, this);
   imgWeb->move(24, 224);
+  imgWeb->setAccessibleName(QStringLiteral("Visita sito Internet"));
   lblWeb = text("lblWeb", QStringLiteral("Visita sito Internet"), QRect(66, 230, 200, 20), 9, true);
 
   for (QLabel *link : {lblEmail, lblWeb}) {

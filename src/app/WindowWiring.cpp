@@ -12,6 +12,10 @@
 #include "export/CardWordExport.h"
 #include "export/TfrmEsportaGra.h"
 #include "import/TfrmImporta.h"
+#include "merit/TfrmCategorie.h"
+#include "merit/TfrmGraduatoria_MER.h"
+#include "merit/TfrmPubblica.h"
+#include "merit/TfrmTitoliPreferenza.h"
 #include "rankings/TfrmCercaCandidati.h"
 #include "rankings/TfrmGraduatoria_ABC.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
@@ -49,6 +53,8 @@ void connectWindows(const AppWindows &w) {
   link(w.frmCandidati, &TfrmCandidati::closedToStart, w.frmAvvio, &TfrmAvvio::showWorking);
   link(w.frmGraduatoria_ABC, &RankingWindow::closedToStart, w.frmAvvio, &TfrmAvvio::showWorking);
   link(w.frmGraduatoria_WIN, &RankingWindow::closedToStart, w.frmAvvio, &TfrmAvvio::showWorking);
+  link(w.frmGraduatoria_MER, &TfrmGraduatoria_MER::closedToStart, w.frmAvvio,
+       &TfrmAvvio::showWorking);
 
   // From a chosen archive to the card window or a ranking.
   link(w.frmAccedi, &TfrmAccedi::archiveChosen, w.frmCandidati, &TfrmCandidati::open);
@@ -56,6 +62,17 @@ void connectWindows(const AppWindows &w) {
        &RankingWindow::open);
   link(w.frmSelezione, &TfrmSelezione::rankingByScoreChosen, w.frmGraduatoria_WIN,
        &RankingWindow::open);
+  link(w.frmSelezione, &TfrmSelezione::rankingByMeritChosen, w.frmGraduatoria_MER,
+       &TfrmGraduatoria_MER::open);
+
+  // The ranking of merit's own windows: publishing, and the competition's
+  // table of categories, after which the ranking is made again.
+  link(w.frmGraduatoria_MER, &TfrmGraduatoria_MER::publishRequested, w.frmPubblica,
+       &TfrmPubblica::open);
+  link(w.frmGraduatoria_MER, &TfrmGraduatoria_MER::categoriesRequested, w.frmCategorie,
+       &TfrmCategorie::open);
+  link(w.frmCategorie, &TfrmCategorie::tableChanged, w.frmGraduatoria_MER,
+       &TfrmGraduatoria_MER::reload);
 
   // The card window's buttons served elsewhere.
   if (TfrmCandidati *card = w.frmCandidati) {
@@ -70,6 +87,14 @@ void connectWindows(const AppWindows &w) {
          [card] { exportCardOnScreen([card](Field field) { return card->cardFields()[field]; }); });
     link(card, &TfrmCandidati::codFiscCheckRequested, card,
          [card](const QString &fieldText) { openIdentifierCheck(card, fieldText); });
+    // The chosen categories go back into the card's field; cancelling, or a
+    // choice the field cannot hold, leaves it as it was.
+    if (TfrmTitoliPreferenza *titles = w.frmTitoliPreferenza)
+      link(card, &TfrmCandidati::preferencesRequested, titles,
+           [card, titles](const QString &archivePath, const QString &fieldText) {
+             if (const auto field = titles->choose(archivePath, fieldText))
+               card->txtPreferenze->setText(*field);
+           });
   }
 
   // Every help control shows its topic in the shared help window.

@@ -30,17 +30,19 @@ QFrame *framedPanel(const char *name, QRect where, QWidget *parent) {
   return p;
 }
 
-void fieldLabel(const QString &caption, QPoint fieldAt, QWidget *parent) {
-  auto *l = new QLabel(caption, parent);
+// The label above a field; it names the field for assistive technology.
+void fieldLabel(const QString &caption, QPoint fieldAt, QWidget *field) {
+  auto *l = new QLabel(caption, field->parentWidget());
   l->setFont(verdana(false));
   l->setGeometry(fieldAt.x(), fieldAt.y() - 17, 300, 16);
   l->adjustSize();
+  l->setBuddy(field);
 }
 
 QLineEdit *edit(const char *name, const QString &caption, int capacity, QRect where,
                 const FieldNotice &notice, QWidget *parent) {
-  fieldLabel(caption, where.topLeft(), parent);
   auto *e = new QLineEdit(parent);
+  fieldLabel(caption, where.topLeft(), e);
   e->setObjectName(QLatin1String(name));
   e->setGeometry(where);
   e->setMaxLength(capacity);
@@ -108,8 +110,8 @@ void keepListInStep(QComboBox *combo) {
 QComboBox *dropDown(const char *name, const QString &caption, int capacity,
                     const QStringList &choices, QRect where, const FieldNotice &notice,
                     QWidget *parent) {
-  fieldLabel(caption, where.topLeft(), parent);
   auto *c = new QComboBox(parent);
+  fieldLabel(caption, where.topLeft(), c);
   c->setObjectName(QLatin1String(name));
   c->setGeometry(where);
   c->setEditable(true);
@@ -119,6 +121,8 @@ QComboBox *dropDown(const char *name, const QString &caption, int capacity,
   c->setMaxVisibleItems(16);
   c->addItems(choices);
   c->lineEdit()->setMaxLength(capacity);
+  c->setAccessibleName(text::trim(QString(caption).remove(QLatin1Char(':'))));
+  c->lineEdit()->setAccessibleName(c->accessibleName());
   c->setFont(verdana(true));
   c->setEditText({});
   c->setCurrentIndex(-1);
@@ -230,7 +234,12 @@ void TfrmCandidati::buildPersonalData() {
                      QRect(318, 424, 260, 22), notice, p);
 
   txtPreferenze = edit("txtPreferenze", QStringLiteral("Titoli preferenziali:"), 50,
-                       QRect(8, 476, 282, 22), notice, p);
+                       QRect(8, 476, 254, 22), notice, p);
+  cmdTitoliPreferenza = new QPushButton(QStringLiteral("..."), p);
+  cmdTitoliPreferenza->setObjectName(QStringLiteral("cmdTitoliPreferenza"));
+  cmdTitoliPreferenza->setGeometry(266, 476, 24, 22);
+  cmdTitoliPreferenza->setAccessibleName(QStringLiteral("Scegli le categorie di preferenza"));
+  cmdTitoliPreferenza->setToolTip(QStringLiteral("Scegli le categorie di preferenza (F4)"));
   txtNoteGra = edit("txtNoteGra", QStringLiteral("Note per graduatoria:"), 50,
                     QRect(296, 476, 282, 22), notice, p);
 
@@ -241,9 +250,10 @@ void TfrmCandidati::buildPersonalData() {
 
   setHint(btnCodFisc, QStringLiteral(" Controlla il codice fiscale."));
   setHint(btnEmail, QStringLiteral(" Invia un messaggio e-mail all'indirizzo indicato."));
+  setHint(cmdTitoliPreferenza, QStringLiteral(" Scegli le categorie di preferenza del candidato."));
 
-  // Tab and Enter both walk the fields in this order; Enter in the last
-  // field goes back to the first.
+  // Enter walks the fields in this order, and Tab too (see the window's
+  // Tab chain); Enter in the last field goes back to the first.
   const std::array<QWidget *, 26> order = {
       txtCandidato,   txtCodFisc,   txtLuogoNasc, txtDataNasc, txtSesso,      txtIndirizzo,
       txtCap,         txtCitta,     txtProv,      txtTelCasa,  txtCellulare,  txtEmail,
@@ -253,11 +263,7 @@ void TfrmCandidati::buildPersonalData() {
   for (size_t i = 0; i < order.size(); ++i) {
     QWidget *next = order[(i + 1) % order.size()];
     setEnterNext(order[i], next);
-    if (i + 1 < order.size())
-      setTabOrder(order[i], next);
   }
-  btnCodFisc->setFocusPolicy(Qt::NoFocus);
-  btnEmail->setFocusPolicy(Qt::NoFocus);
 
   // The field's own text, not the signal's: characters the field refused
   // were announced before they were taken out.

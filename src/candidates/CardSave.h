@@ -6,7 +6,8 @@
 #include <optional>
 
 // What saving a card does to its fields before they become a record, for
-// callers that hold the card as a FieldMap (the command-line tool).
+// callers that hold the card as a FieldMap (the command-line tool), and the
+// refusal of a card without a name that every way of saving shows.
 
 inline const QString kSaveNoNameMessage =
     QStringLiteral("Per salvare la scheda è necessario indicare cognome e nome del candidato.");

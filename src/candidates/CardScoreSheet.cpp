@@ -6,6 +6,7 @@
 #include "common/FieldBehaviour.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -114,6 +115,7 @@ void TfrmCandidati::buildScoreSheet() {
 
     auto *title = new QLineEdit(p);
     title->setObjectName(QStringLiteral("txtTitolo") + number);
+    title->setAccessibleName(QStringLiteral("Titolo o prova concorsuale %1").arg(row));
     title->setGeometry(8, y, 470, 22);
     title->setMaxLength(180);
     title->setFont(verdanaBold());
@@ -123,6 +125,7 @@ void TfrmCandidati::buildScoreSheet() {
 
     auto *points = new QLineEdit(score::kInitialPoints, p);
     points->setObjectName(QStringLiteral("txtPunti") + number);
+    points->setAccessibleName(QStringLiteral("Punti %1").arg(row));
     points->setGeometry(484, y, 94, 22);
     points->setMaxLength(score::kPointsCapacity);
     points->setAlignment(Qt::AlignRight);
@@ -144,11 +147,6 @@ void TfrmCandidati::buildScoreSheet() {
 
     onEnter(title, [points] { points->setFocus(Qt::OtherFocusReason); });
   }
-  for (int row = 1; row <= score::kRowCount; ++row) {
-    setTabOrder(txtTitolo[row - 1], txtPunti[row - 1]);
-    if (row < score::kRowCount)
-      setTabOrder(txtPunti[row - 1], txtTitolo[row]);
-  }
 
   const int bottom = 36 + score::kRowCount * 25 + 8;
   cmdCalcola = new QPushButton(QStringLiteral("Calcola >>"), p);
@@ -157,7 +155,9 @@ void TfrmCandidati::buildScoreSheet() {
   cmdCalcola->setFocusPolicy(Qt::ClickFocus); // not reached by Tab
   connect(cmdCalcola, &QPushButton::clicked, this, [this] { cmdCalcolaClick(); });
   setHint(cmdCalcola, QStringLiteral(" Calcola il totale dei punti relativi ai titoli e alle "
-                                     "prove concorsuali."));
+                                     "prove concorsuali. (F9)"));
+  connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this,
+          [this] { cmdCalcolaClick(); });
 
   titPunteggio = new QLabel(QStringLiteral("Punteggio totale:"), p);
   titPunteggio->setObjectName(QStringLiteral("titPunteggio"));

@@ -1,6 +1,7 @@
 #include "candidates/TfrmCandidati.h"
 
 #include "candidates/CandidateEmail.h"
+#include "candidates/CardSave.h"
 #include "candidates/TfrmCartellaGra.h"
 #include "common/Dialogs.h"
 #include "common/HourGlass.h"
@@ -26,6 +27,11 @@ const QString kNavy = QStringLiteral("#000080");
 
 const QString kEmptyArchiveTitle = QStringLiteral("Visualizzazione dati non applicabile");
 const QString kEmptyArchiveText = QStringLiteral("L'archivio non contiene nessuna scheda.");
+
+// A hint with the key of its command at the end: " Salva ... (Ctrl+S)".
+QString withKey(const char *hint, const char *key) {
+  return QString::fromUtf8(hint) + QStringLiteral(" (") + QString::fromUtf8(key) + QLatin1Char(')');
+}
 
 QGroupBox *groupBox(const char *name, QRect where, QWidget *parent) {
   auto *g = new QGroupBox(parent);
@@ -80,6 +86,7 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   buildPersonalData();
   buildScoreSheet();
   buildFieldTable();
+  setTabChain();
 
   const auto help = [this] { emit helpRequested(HelpTopicId::Candidati); };
   connect(cmdGuida, &PictureButton::clicked, this, help);
@@ -89,6 +96,14 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   connect(btnEmail, &PictureButton::clicked, this, [this] { sendEmail(txtEmail->text()); });
   connect(btnCodFisc, &PictureButton::clicked, this,
           [this] { emit codFiscCheckRequested(txtCodFisc->text()); });
+  // The categories are chosen by the button, or by F4 in the field itself.
+  const auto choosePreferences = [this] {
+    emit preferencesRequested(text::trim(lblFile->text()), txtPreferenze->text());
+  };
+  connect(cmdTitoliPreferenza, &QPushButton::clicked, this, choosePreferences);
+  auto *f4 = new QShortcut(Qt::Key_F4, txtPreferenze);
+  f4->setContext(Qt::WidgetShortcut);
+  connect(f4, &QShortcut::activated, this, choosePreferences);
 
   clearsHint(this);
   clearsHint(grpContainer);
@@ -144,10 +159,13 @@ void TfrmCandidati::buildTopRow() {
   grpEsci = groupBox("grpEsci", QRect(926, 4, 56, 66), g);
   cmdEsci = imageButton("cmdEsci", "card_esci.svg", small, QPoint(4, 10), grpEsci);
 
-  setHint(cmdNuovo, QStringLiteral(" Prepara la schermata ad accogliere una nuova scheda."));
-  setHint(cmdSalva, QStringLiteral(" Salva in archivio i dati relativi alla scheda corrente "
-                                   "oppure aggiorna la scheda esistente."));
-  setHint(cmdRicerca, QStringLiteral(" Trova una scheda in archivio."));
+  // The keys of the commands close their hints, where the keyboard user
+  // and the screen reader find them.
+  setHint(cmdNuovo, withKey(" Prepara la schermata ad accogliere una nuova scheda.", "Ctrl+N"));
+  setHint(cmdSalva, withKey(" Salva in archivio i dati relativi alla scheda corrente oppure "
+                            "aggiorna la scheda esistente.",
+                            "Ctrl+S"));
+  setHint(cmdRicerca, withKey(" Trova una scheda in archivio.", "Ctrl+F"));
   setHint(cmdAssocia, QStringLiteral(" Associa una cartella alla scheda corrente."));
   setHint(cmdWord, QStringLiteral(" Esporta la scheda corrente in un file di Microsoft Word."));
   setHint(cmdExcel,
@@ -155,16 +173,16 @@ void TfrmCandidati::buildTopRow() {
   setHint(cmdImporta, QStringLiteral(" Importa i candidati da un foglio di calcolo o da un file "
                                      "CSV."));
   setHint(imgPrimo, QStringLiteral(" Visualizza la prima scheda in archivio."));
-  setHint(imgIndietro, QStringLiteral(" Visualizza la scheda precedente in archivio."));
-  setHint(imgAvanti, QStringLiteral(" Visualizza la scheda successiva in archivio."));
+  setHint(imgIndietro, withKey(" Visualizza la scheda precedente in archivio.", "Ctrl+PagSu"));
+  setHint(imgAvanti, withKey(" Visualizza la scheda successiva in archivio.", "Ctrl+PagGiù"));
   setHint(imgUltimo, QStringLiteral(" Visualizza l'ultima scheda in archivio"));
-  setHint(cmdAnagrafica, QStringLiteral(" Visualizza i dati anagrafici del candidato."));
-  setHint(cmdPunteggio, QStringLiteral(" Visualizza la tabella dei titoli e delle prove "
-                                       "concorsuali con il relativo punteggio attribuito al "
-                                       "candidato."));
-  setHint(cmdGuida, QStringLiteral(" Visualizza la guida in linea."));
-  setHint(cmdElimina, QStringLiteral(" Elimina la scheda corrente."));
-  setHint(cmdEsci, QStringLiteral(" Esci da questa schermata di lavoro."));
+  setHint(cmdAnagrafica, withKey(" Visualizza i dati anagrafici del candidato.", "Ctrl+1"));
+  setHint(cmdPunteggio, withKey(" Visualizza la tabella dei titoli e delle prove concorsuali con "
+                                "il relativo punteggio attribuito al candidato.",
+                                "Ctrl+2"));
+  setHint(cmdGuida, withKey(" Visualizza la guida in linea.", "F1"));
+  setHint(cmdElimina, withKey(" Elimina la scheda corrente.", "Ctrl+Canc"));
+  setHint(cmdEsci, withKey(" Esci da questa schermata di lavoro.", "Esc"));
 
   // Moving over the bar's frames empties the strip; the Excel frame does not.
   for (QGroupBox *box : {grpControlli, grpAssocia, grpWord, grpImporta, grpFrecce, grpAnagrafica,
@@ -179,24 +197,50 @@ void TfrmCandidati::buildTopRow() {
   connect(cmdExcel, &PictureButton::clicked, this,
           [this] { emit excelRequested(lblFile->text()); });
   connect(cmdImporta, &PictureButton::clicked, this, [this] { cmdImportaClick(); });
-  connect(imgPrimo, &PictureButton::clicked, this, [this] { imgPrimoClick(); });
-  connect(imgIndietro, &PictureButton::clicked, this, [this] { imgIndietroClick(); });
-  connect(imgAvanti, &PictureButton::clicked, this, [this] { imgAvantiClick(); });
-  connect(imgUltimo, &PictureButton::clicked, this, [this] { imgUltimoClick(); });
+  const std::pair<PictureButton *, Browse> arrows[] = {{imgPrimo, Browse::First},
+                                                       {imgIndietro, Browse::Previous},
+                                                       {imgAvanti, Browse::Next},
+                                                       {imgUltimo, Browse::Last}};
+  for (const auto &[arrow, where] : arrows)
+    connect(arrow, &PictureButton::clicked, this, [this, where] { browse(where); });
   connect(cmdAnagrafica, &PictureButton::clicked, this, [this] { cmdAnagraficaClick(); });
   connect(cmdPunteggio, &PictureButton::clicked, this, [this] { cmdPunteggioClick(); });
   connect(cmdElimina, &PictureButton::clicked, this, [this] { cmdEliminaClick(); });
   connect(cmdEsci, &PictureButton::clicked, this, [this] { cmdEsciClick(); });
 
-  // The picture buttons take no focus, so the everyday commands also have keys.
-  auto shortcut = [this](QKeySequence keys, void (TfrmCandidati::*command)()) {
-    connect(new QShortcut(keys, this), &QShortcut::activated, this, command);
+  // The everyday commands have keys, wherever the focus is in the card.
+  // Escape closes the window as Esci does (the frame's own key); F1 and F9
+  // are made with the help and the score sheet.
+  const std::pair<QKeySequence, PictureButton *> keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_N), cmdNuovo},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), cmdSalva},
+      {QKeySequence(Qt::CTRL | Qt::Key_F), cmdRicerca},
+      {QKeySequence(Qt::CTRL | Qt::Key_I), cmdImporta},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), imgIndietro},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), imgAvanti},
+      {QKeySequence(Qt::CTRL | Qt::Key_1), cmdAnagrafica},
+      {QKeySequence(Qt::CTRL | Qt::Key_2), cmdPunteggio},
+      {QKeySequence(Qt::CTRL | Qt::Key_Delete), cmdElimina},
   };
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_N), &TfrmCandidati::cmdNuovoClick);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &TfrmCandidati::cmdSalvaClick);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_I), &TfrmCandidati::cmdImportaClick);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TfrmCandidati::imgIndietroClick);
-  shortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TfrmCandidati::imgAvantiClick);
+  for (const auto &[key, button] : keys)
+    connect(new QShortcut(key, this), &QShortcut::activated, button, &PictureButton::click);
+}
+
+// The order of Tab: the commands of the top row, the list of candidates,
+// then the card (the personal data with their two buttons, or the score
+// sheet), and round again. Enter keeps walking the fields only.
+void TfrmCandidati::setTabChain() {
+  QList<QWidget *> chain = {cmdNuovo,  cmdSalva,   cmdRicerca,    cmdAssocia,
+                            cmdWord,   cmdExcel,   cmdImporta,    imgPrimo,      imgIndietro,
+                            imgAvanti, imgUltimo,  cmdAnagrafica, cmdPunteggio,
+                            cmdGuida,  cmdElimina, cmdEsci,       lstStudenti};
+  for (int f = Candidato; f <= Esito; ++f)
+    chain << fieldControls_[f];
+  chain << cmdTitoliPreferenza << btnCodFisc << btnEmail;
+  for (int row = 0; row < score::kRowCount; ++row)
+    chain << txtTitolo[row] << txtPunti[row];
+  for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+    setTabOrder(chain[i], chain[i + 1]);
 }
 
 void TfrmCandidati::buildCandidateList() {
@@ -235,6 +279,7 @@ void TfrmCandidati::buildCandidateList() {
   lstStudenti->setGeometry(10, 138, 355, 440);
   lstStudenti->setLook(QStringLiteral("Courier New"), 13, true, QColor(0x90, 0xEE, 0x90), Qt::black,
                        16);
+  lstStudenti->setAccessibleName(QStringLiteral("Elenco dei candidati"));
   setHint(lstStudenti,
           QStringLiteral(" Seleziona un candidato con un clic per visualizzare i suoi dati."));
 
@@ -304,10 +349,7 @@ bool TfrmCandidati::saveCard() {
   if (!calculateTotal())
     return false;
   if (text::trim(txtCandidato->text()).isEmpty()) {
-    dialogs().warning(
-        QStringLiteral("Salvataggio scheda non applicabile"),
-        QStringLiteral(
-            "Per salvare la scheda è necessario indicare cognome e nome del candidato."));
+    dialogs().warning(kSaveNoNameCaption, kSaveNoNameMessage);
     cmdAnagraficaClick();
     return false;
   }
@@ -340,83 +382,49 @@ bool TfrmCandidati::saveCard() {
   return true;
 }
 
-void TfrmCandidati::imgPrimoClick() {
-  try {
-    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    if (archive.count() == 0) {
-      archive.close();
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
-    archive.close();
-  } catch (const ArchiveError &) {
-    dialogs().message(kArchiveAccessMessage);
-    return;
-  }
-  goToCard(0);
-}
-
-void TfrmCandidati::imgIndietroClick() {
-  int index = 0;
-  try {
-    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    const QString number = cardNumberText();
-    if (number == QLatin1String("1"))
-      return;
-    if (archive.count() == 0) {
-      archive.close();
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
-    archive.close();
-    // From an unsaved card the previous card is the first one.
-    index = number.isEmpty() ? 0 : number.toInt() - 2;
-  } catch (const ArchiveError &) {
-    dialogs().message(kArchiveAccessMessage);
-    return;
-  }
-  goToCard(index);
-}
-
-void TfrmCandidati::imgAvantiClick() {
-  int k = 0;
-  try {
-    ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
-    // An unsaved card counts as card 0, so the next one is card 1. The 0 is
-    // never shown: an unsaved card whose browsing fails must stay unsaved,
-    // or its next Save would try to update a card 0.
-    if (archive.count() == 0) {
-      lblPosizione->clear();
-      archive.close();
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
-    k = cardNumberText().isEmpty() ? 0 : cardNumberText().toInt();
-    if (k >= archive.count())
-      return;
-    archive.close();
-  } catch (const ArchiveError &) {
-    dialogs().message(kArchiveAccessMessage);
-    return;
-  }
-  goToCard(k);
-}
-
-void TfrmCandidati::imgUltimoClick() {
+void TfrmCandidati::browse(Browse where) {
+  const QString number = cardNumberText();
   int count = 0;
   try {
     ArchiveFile archive = ArchiveFile::openForUse(archivePath(), ArchiveFile::Access::Read);
     count = archive.count();
     archive.close();
-    if (count == 0) {
-      dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
-      return;
-    }
   } catch (const ArchiveError &) {
     dialogs().message(kArchiveAccessMessage);
     return;
   }
-  goToCard(count - 1);
+  if (where == Browse::Previous && number == QLatin1String("1"))
+    return;
+  if (count == 0) {
+    // An unsaved card counts as card 0 for Next, which is never shown: an
+    // unsaved card whose browsing fails must stay unsaved, or its next Save
+    // would try to update a card 0.
+    if (where == Browse::Next)
+      lblPosizione->clear();
+    dialogs().information(kEmptyArchiveTitle, kEmptyArchiveText);
+    return;
+  }
+  // From an unsaved card the previous card is the first one and the next
+  // card the first one too.
+  const int shown = number.isEmpty() ? 0 : number.toInt();
+  int index = 0;
+  switch (where) {
+  case Browse::First:
+    index = 0;
+    break;
+  case Browse::Previous:
+    index = number.isEmpty() ? 0 : shown - 2;
+    break;
+  case Browse::Next:
+    if (shown >= count)
+      return;
+    index = shown;
+    break;
+  case Browse::Last:
+    index = count - 1;
+    break;
+  }
+  goToCard(index);
 }
 
 // Browsing finds the card to show first, so that nothing is asked when

@@ -103,6 +103,7 @@ public:
   QLineEdit *txtStudio;
   QLineEdit *txtCondanne;
   QLineEdit *txtPreferenze;
+  QPushButton *cmdTitoliPreferenza; // chooses the categories of txtPreferenze
   QLineEdit *txtNoteGra;
   QLineEdit *txtAnnotazioni;
   QComboBox *txtEsito;
@@ -132,10 +133,10 @@ public:
   void FormShow() override;
   void cmdNuovoClick();
   void cmdSalvaClick();
-  void imgPrimoClick();
-  void imgIndietroClick();
-  void imgAvantiClick();
-  void imgUltimoClick();
+  // The four arrows: the card to show is found first, then the card on
+  // screen is left (see confirmLeavingCard) and the card read.
+  enum class Browse { First, Previous, Next, Last };
+  void browse(Browse where);
   void lstStudentiClick();
   void cmdEliminaClick();
   void cmdAnagraficaClick();
@@ -157,6 +158,9 @@ signals:
   void excelRequested(const QString &archivePath);
   void importRequested(const QString &archivePath);
   void codFiscCheckRequested(const QString &fieldText);
+  // The check boxes of the preference categories, for the text of
+  // txtPreferenze; whoever serves it puts the chosen text back there.
+  void preferencesRequested(const QString &archivePath, const QString &fieldText);
   void helpRequested(HelpTopicId topic);
 
 protected:
@@ -169,6 +173,7 @@ private:
   void buildPersonalData();
   void buildScoreSheet();
   void buildFieldTable();
+  void setTabChain();
 
   void clearCard();
   static FieldMap clearedCard();
@@ -177,8 +182,6 @@ private:
   void goToCard(int index);
   void readCardAt(int index);
   void rebuildCandidateList();
-  // Shows beside the codice fiscale whether it agrees with the card.
-  void updateCodFiscMark();
   // Save and the total calculation; false when they were refused.
   bool saveCard();
   bool calculateTotal();
@@ -190,6 +193,8 @@ private:
   enum class LeaveCard { Stay, Go, SavedAndGo };
   LeaveCard confirmLeavingCard();
   bool cardDiffersFromStored() const;
+  // Shows beside the codice fiscale whether it agrees with the card.
+  void updateCodFiscMark();
   QString archivePath() const;
   QString cardNumberText() const;
   // Applies the rules of a typed key to the points field of row (1-19);

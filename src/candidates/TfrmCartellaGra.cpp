@@ -80,6 +80,7 @@ TfrmCartellaGra::TfrmCartellaGra(QWidget *parent)
       label(grpCartella, "lblFile01", QStringLiteral("Cartella associata:"), QRect(12, 8, 300, 18));
   txtFile01 = new QLineEdit(grpCartella);
   txtFile01->setObjectName(QStringLiteral("txtFile01"));
+  lblFile01->setBuddy(txtFile01);
   txtFile01->setReadOnly(true);
   txtFile01->setGeometry(12, 28, 402, 26);
   QPalette red = txtFile01->palette();
@@ -100,6 +101,7 @@ TfrmCartellaGra::TfrmCartellaGra(QWidget *parent)
       label(grpCartella, "lblDesc01", QStringLiteral("Descrizione:"), QRect(12, 62, 300, 18));
   txtDesc01 = new QLineEdit(grpCartella);
   txtDesc01->setObjectName(QStringLiteral("txtDesc01"));
+  lblDesc01->setBuddy(txtDesc01);
   QFont bold = txtDesc01->font();
   bold.setBold(true);
   txtDesc01->setFont(bold);

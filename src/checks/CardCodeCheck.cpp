@@ -1,8 +1,11 @@
 #include "checks/CardCodeCheck.h"
 
 #include "checks/CodeContents.h"
+#include "checks/NameLetters.h"
 #include "checks/PartitaIva.h"
 #include "common/Text.h"
+
+#include <QVarLengthArray>
 
 namespace checks {
 namespace {
@@ -14,22 +17,29 @@ bool onlyDigits(const QString &s) {
   return true;
 }
 
-// The plain letters of each word of a name; words with no letters (a lone
-// hyphen) are left out.
-std::vector<QByteArray> wordLetters(const QString &name) {
-  std::vector<QByteArray> words;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= name.size(); ++i) {
-    if (i < name.size() && name[i].unicode() > 32)
+// The plain letters of a name's words, run together, and where each word
+// ends; words with no letters (a lone hyphen) are left out.
+struct Words {
+  QByteArray letters;
+  QVarLengthArray<qsizetype, 8> ends;
+};
+
+Words wordsOf(const QString &name) {
+  Words w;
+  w.letters.reserve(name.size());
+  for (QChar c : name) {
+    if (c.unicode() <= 32) {
+      if (!w.letters.isEmpty() && (w.ends.isEmpty() || w.ends.back() != w.letters.size()))
+        w.ends.append(w.letters.size());
       continue;
-    if (i > start) {
-      QByteArray letters = plainLetters(QStringView(name).mid(start, i - start));
-      if (!letters.isEmpty())
-        words.push_back(std::move(letters));
     }
-    start = i + 1;
+    const char p = plainCharacter(c);
+    if (p >= 'A' && p <= 'Z')
+      w.letters += p;
   }
-  return words;
+  if (!w.letters.isEmpty() && (w.ends.isEmpty() || w.ends.back() != w.letters.size()))
+    w.ends.append(w.letters.size());
+  return w;
 }
 
 // Surname and name: the card agrees when one split of its words into
@@ -37,23 +47,21 @@ std::vector<QByteArray> wordLetters(const QString &name) {
 // gives are reported, or both when each is given but never together. A
 // single word is taken for the surname alone.
 void checkNames(const QString &candidato, const CodeContents &code, std::vector<CardPart> &out) {
-  const std::vector<QByteArray> words = wordLetters(candidato);
-  if (words.empty())
+  const Words words = wordsOf(candidato);
+  const QByteArrayView all(words.letters);
+  if (words.ends.isEmpty())
     return;
-  if (words.size() == 1) {
-    if (surnameTriplet(words[0]) != code.surname)
+  if (words.ends.size() == 1) {
+    if (surnameTriplet(all) != code.surname)
       out.push_back(CardPart::Cognome);
     return;
   }
   bool anySurname = false;
   bool anyName = false;
-  for (size_t k = 1; k < words.size(); ++k) {
-    QByteArray surname;
-    QByteArray name;
-    for (size_t i = 0; i < words.size(); ++i)
-      (i < k ? surname : name) += words[i];
-    const bool s = surnameTriplet(surname) == code.surname;
-    const bool n = nameTriplet(name) == code.name;
+  for (qsizetype k = 0; k + 1 < words.ends.size(); ++k) {
+    const qsizetype split = words.ends[k];
+    const bool s = surnameTriplet(all.first(split)) == code.surname;
+    const bool n = nameTriplet(all.sliced(split)) == code.name;
     if (s && n)
       return;
     anySurname |= s;
@@ -131,6 +139,10 @@ std::optional<QDate> readCardDate(const QString &typed) {
 }
 
 CardCodeCheck checkCardCode(const CardIdentity &card, const PlaceTable &places) {
+  return checkCardCode(card, places, QDate::currentDate());
+}
+
+CardCodeCheck checkCardCode(const CardIdentity &card, const PlaceTable &places, QDate today) {
   CardCodeCheck result;
   const QString code = text::upper(text::trim(card.codFisc));
   if (code.isEmpty())
@@ -147,7 +159,7 @@ CardCodeCheck checkCardCode(const CardIdentity &card, const PlaceTable &places) 
 
   // The birthplace is looked up on the day the code gives, in the century
   // of the card's date when that date agrees with it.
-  QDate birth = contents->birthDate(QDate::currentDate());
+  QDate birth = contents->birthDate(today);
   if (!text::trim(card.dataNasc).isEmpty()) {
     const std::optional<QDate> date = readCardDate(card.dataNasc);
     if (!date || !sameDay(*date, *contents))

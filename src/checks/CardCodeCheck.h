@@ -49,6 +49,10 @@ struct CardCodeCheck {
 // passes its own check (a provisional codice fiscale) is not checked.
 CardCodeCheck checkCardCode(const CardIdentity &card,
                             const PlaceTable &places = PlaceTable::builtIn());
+// The same on a given day, which decides the century of a code whose card
+// has no readable birth date; a caller checking many cards reads the clock
+// once.
+CardCodeCheck checkCardCode(const CardIdentity &card, const PlaceTable &places, QDate today);
 CardCodeCheck checkCardCode(const FieldMap &card);
 
 // A birth date as typed on a card: day, month and four-digit year, split by

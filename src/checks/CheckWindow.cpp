@@ -1,6 +1,7 @@
 #include "checks/CheckWindow.h"
 
 #include "common/FieldBehaviour.h"
+#include "common/Text.h"
 
 #include <QSvgWidget>
 #include <QValidator>
@@ -59,6 +60,7 @@ CheckWindow::CheckWindow(const QString &objectName, const QString &caption, QSiz
 
   txtCodice = new QLineEdit(shpCornice);
   txtCodice->setObjectName(QStringLiteral("txtCodice"));
+  txtCodice->setAccessibleName(text::trim(caption));
   QFont courier(QStringLiteral("Courier New"));
   courier.setStyleHint(QFont::Monospace);
   courier.setPixelSize(24);

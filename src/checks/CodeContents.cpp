@@ -76,4 +76,21 @@ std::optional<CodeContents> readCodiceFiscale(const QString &text) {
   return c;
 }
 
+QString composeCodiceFiscale(const QString &surname, const QString &name, QDate birth, bool female,
+                             const QString &placeCode) {
+  if (!birth.isValid())
+    return {};
+  const QString first15 =
+      tripletText(surnameTriplet(plainLetters(surname))) +
+      tripletText(nameTriplet(plainLetters(name))) +
+      QStringLiteral("%1").arg(birth.year() % 100, 2, 10, QChar(u'0')) +
+      QLatin1Char(kMonths[birth.month() - 1]) +
+      QStringLiteral("%1").arg(birth.day() + (female ? 40 : 0), 2, 10, QChar(u'0')) +
+      text::upper(placeCode);
+  for (char16_t check = u'A'; check <= u'Z'; ++check)
+    if (isValidCodiceFiscale(first15 + QChar(check)))
+      return first15 + QChar(check);
+  return first15; // a place code out of the table's characters
+}
+
 } // namespace checks

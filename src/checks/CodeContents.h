@@ -32,4 +32,12 @@ struct CodeContents {
 // digit out of place, an unknown month letter, a day the month lacks.
 std::optional<CodeContents> readCodiceFiscale(const QString &code);
 
+// The codice fiscale of a person, with its check character: the letters of
+// the surname and of the name (accents and marks ignored), the birth date,
+// sex and the cadastral code of the birthplace. Without the omocodia
+// changes the revenue office makes when two people would share a code.
+// Empty for an invalid birth date.
+QString composeCodiceFiscale(const QString &surname, const QString &name, QDate birth, bool female,
+                             const QString &placeCode);
+
 } // namespace checks

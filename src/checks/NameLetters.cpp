@@ -26,21 +26,39 @@ std::array<char, kTableEnd> makeTable() {
 
 bool isVowel(char c) { return c == 'A' || c == 'E' || c == 'I' || c == 'O' || c == 'U'; }
 
-Triplet fill(const QByteArray &consonants, const QByteArray &letters) {
-  QByteArray out = consonants;
-  for (char c : letters)
-    if (isVowel(c))
-      out += c;
-  out += "XXX";
-  return {out[0], out[1], out[2]};
+// The first four consonants and first three vowels of plain capitals: all
+// a triplet ever needs.
+struct Picked {
+  char consonants[4];
+  int consonantCount = 0;
+  char vowels[3];
+  int vowelCount = 0;
+};
+
+Picked pick(QByteArrayView letters) {
+  Picked p;
+  for (char c : letters) {
+    if (c < 'A' || c > 'Z')
+      continue;
+    if (isVowel(c)) {
+      if (p.vowelCount < 3)
+        p.vowels[p.vowelCount++] = c;
+    } else if (p.consonantCount < 4) {
+      p.consonants[p.consonantCount++] = c;
+    }
+  }
+  return p;
 }
 
-QByteArray consonantsOf(const QByteArray &letters) {
-  QByteArray out;
-  for (char c : letters)
-    if (c >= 'A' && c <= 'Z' && !isVowel(c))
-      out += c;
-  return out;
+// Consonants, then vowels, then X.
+Triplet fill(const Picked &p) {
+  Triplet t{'X', 'X', 'X'};
+  int at = 0;
+  for (int i = 0; i < p.consonantCount && at < 3; ++i)
+    t[at++] = p.consonants[i];
+  for (int i = 0; i < p.vowelCount && at < 3; ++i)
+    t[at++] = p.vowels[i];
+  return t;
 }
 
 } // namespace
@@ -61,13 +79,13 @@ QByteArray plainLetters(QStringView text) {
   return out;
 }
 
-Triplet surnameTriplet(const QByteArray &letters) { return fill(consonantsOf(letters), letters); }
+Triplet surnameTriplet(QByteArrayView letters) { return fill(pick(letters)); }
 
-Triplet nameTriplet(const QByteArray &letters) {
-  const QByteArray consonants = consonantsOf(letters);
-  if (consonants.size() >= 4)
-    return {consonants[0], consonants[2], consonants[3]};
-  return fill(consonants, letters);
+Triplet nameTriplet(QByteArrayView letters) {
+  const Picked p = pick(letters);
+  if (p.consonantCount >= 4)
+    return {p.consonants[0], p.consonants[2], p.consonants[3]};
+  return fill(p);
 }
 
 } // namespace checks

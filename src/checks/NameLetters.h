@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -20,10 +21,10 @@ using Triplet = std::array<char, 3>;
 // The three letters a codice fiscale takes from a surname, given its plain
 // letters: its consonants, then its vowels, then X, the first three
 // ("DELUCA" gives DLC, "DAMICO" DMC, "FO" FOX).
-Triplet surnameTriplet(const QByteArray &letters);
+Triplet surnameTriplet(QByteArrayView letters);
 // The three letters from a given name: with four consonants or more the 1st,
 // 3rd and 4th; otherwise as for a surname.
-Triplet nameTriplet(const QByteArray &letters);
+Triplet nameTriplet(QByteArrayView letters);
 
 inline QString tripletText(const Triplet &t) { return QString::fromLatin1(t.data(), 3); }
 

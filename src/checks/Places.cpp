@@ -4,7 +4,6 @@
 #include "common/Text.h"
 
 #include <QFile>
-#include <QSet>
 #include <algorithm>
 
 // Resources of a static library are registered by hand, outside any
@@ -48,6 +47,27 @@ QDate dayOf(const QString &text) { return QDate::fromString(text, Qt::ISODate); 
 
 bool byCode(const Place &a, const QString &code) { return a.code < code; }
 
+// Names are often written without their prepositions: "Reggio Calabria" for
+// Reggio di Calabria, "Reggio Emilia" for Reggio nell'Emilia.
+bool isPreposition(const QByteArray &word) {
+  static const char *const kPrepositions[] = {
+      "D",    "DI",    "DA",    "DEL", "DELL",  "DELLO", "DELLA", "DEI",  "DEGLI", "DELLE", "NEL",
+      "NELL", "NELLO", "NELLA", "NEI", "NEGLI", "NELLE", "SUL",   "SULL", "SULLO", "SULLA", "IN"};
+  if (word.size() > 5)
+    return false;
+  for (const char *p : kPrepositions)
+    if (word == p)
+      return true;
+  return false;
+}
+
+QList<QByteArray> keysOf(const QString &name) {
+  QList<QByteArray> keys;
+  for (QStringView form : QStringView(name).split(u'/'))
+    keys << placeKey(form);
+  return keys;
+}
+
 } // namespace
 
 PlaceTable PlaceTable::fromCsv(const QByteArray &csv) {
@@ -60,7 +80,8 @@ PlaceTable PlaceTable::fromCsv(const QByteArray &csv) {
     const QStringList f = csvFields(line);
     if (f.size() < 2 || f[0].size() != 4 || f[1].isEmpty())
       continue;
-    table.places_.push_back({f[0], f[1], f.value(2), dayOf(f.value(3)), dayOf(f.value(4))});
+    table.places_.push_back(
+        {f[0], f[1], f.value(2), dayOf(f.value(3)), dayOf(f.value(4)), keysOf(f[1])});
   }
   std::stable_sort(table.places_.begin(), table.places_.end(), [](const Place &a, const Place &b) {
     return a.code != b.code ? a.code < b.code : a.from < b.from;
@@ -106,23 +127,25 @@ const Place *PlaceTable::on(const QString &code, QDate day) const {
   return later;
 }
 
-QString placeKey(const QString &name) {
-  // Names are often written without their prepositions: "Reggio Calabria"
-  // for Reggio di Calabria, "Reggio Emilia" for Reggio nell'Emilia.
-  static const QSet<QString> kPrepositions = {
-      "D",    "DI",    "DA",    "DEL", "DELL",  "DELLO", "DELLA", "DEI",  "DEGLI", "DELLE", "NEL",
-      "NELL", "NELLO", "NELLA", "NEI", "NEGLI", "NELLE", "SUL",   "SULL", "SULLO", "SULLA", "IN"};
-  QString key;
-  QString word;
+const Place *PlaceTable::named(const QString &typed, QDate day) const {
+  for (const Place &p : places_)
+    if ((p.to.isNull() || day <= p.to) && namesPlace(typed, p))
+      return &p;
+  return nullptr;
+}
+
+QByteArray placeKey(QStringView name) {
+  QByteArray key;
+  QByteArray word;
   key.reserve(name.size());
   const auto endWord = [&] {
-    if (!kPrepositions.contains(word))
+    if (!isPreposition(word))
       key += word;
     word.clear();
   };
   for (QChar c : name) {
     if (const char p = plainCharacter(c))
-      word += QLatin1Char(p);
+      word += p;
     else
       endWord();
   }
@@ -131,23 +154,22 @@ QString placeKey(const QString &name) {
 }
 
 bool namesPlace(const QString &typed, const Place &place) {
-  QString main = typed;
-  QString bracketed;
+  QStringView main = typed;
+  QStringView bracketed;
   const QString trimmed = text::trim(typed);
   if (trimmed.endsWith(u')')) {
     const qsizetype open = trimmed.lastIndexOf(u'(');
     if (open > 0) {
-      main = trimmed.left(open);
-      bracketed = trimmed.mid(open + 1, trimmed.size() - open - 2);
+      main = QStringView(trimmed).left(open);
+      bracketed = QStringView(trimmed).mid(open + 1, trimmed.size() - open - 2);
     }
   }
-  const QString typedKey = placeKey(main);
-  const QString stateKey = place.isForeignState() ? placeKey(bracketed) : QString();
-  for (const QString &form : place.name.split(u'/')) {
-    const QString key = placeKey(form);
+  const QByteArray typedKey = placeKey(main);
+  const QByteArray stateKey = place.isForeignState() ? placeKey(bracketed) : QByteArray();
+  const QList<QByteArray> keys = place.keys.isEmpty() ? keysOf(place.name) : place.keys;
+  for (const QByteArray &key : keys)
     if (!key.isEmpty() && (key == typedKey || key == stateKey))
       return true;
-  }
   return false;
 }
 

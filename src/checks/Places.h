@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <span>
 #include <vector>
@@ -16,6 +17,9 @@ struct Place {
   QString area; // the province ("RM"), or the state's ISO code ("US")
   QDate from;   // first day the code stood for this place (null: always)
   QDate to;     // last day (null: still in use)
+  // The placeKey of each form of the name ("Myanmar/Birmania" has two);
+  // the table fills it in, a place made by hand may leave it empty.
+  QList<QByteArray> keys;
 
   bool isForeignState() const { return code.startsWith(u'Z'); }
   bool validOn(QDate day) const {
@@ -42,6 +46,9 @@ public:
   // place whose code ended before that day is never found. Null for a null
   // day or when no place qualifies.
   const Place *on(const QString &code, QDate day) const;
+  // The first place the typed name names (see namesPlace) whose code had
+  // not ended by that day; null when there is none.
+  const Place *named(const QString &typed, QDate day) const;
   int size() const { return static_cast<int>(places_.size()); }
 
 private:
@@ -57,7 +64,7 @@ QString placeTableNotice();
 // without the prepositions a name is often written without (di, del, nell',
 // in ...): "Sant'Angelo d'Alife" -> "SANTANGELOALIFE", "Reggio nell'Emilia"
 // -> "REGGIOEMILIA".
-QString placeKey(const QString &name);
+QByteArray placeKey(QStringView name);
 
 // True when a birthplace as typed on a card names the place: case, accents,
 // apostrophes, blanks, prepositions and a province or state in brackets at

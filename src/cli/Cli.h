@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -47,6 +48,10 @@ struct CliCommand {
 // not the archive exists; commands that use a competition call
 // competitionArchive instead.
 QString archivePath(const QString &competitionName);
+
+// Writes UTF-8 text to the command's output after what is already there,
+// as it is: long lists go out in large pieces instead of line by line.
+void writeOut(Context &c, const QByteArray &utf8);
 
 // The archive path of the existing competition NAME, for every command but
 // create; nothing is ever created. A name that create would not take

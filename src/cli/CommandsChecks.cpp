@@ -8,8 +8,6 @@
 #include "cli/Cli.h"
 #include "cli/Json.h"
 #include "common/Text.h"
-#include "storage/ArchiveFile.h"
-
 
 namespace cli {
 namespace {

@@ -79,13 +79,18 @@ bool hasCriteria(const Request &r) {
                      [](const QString &c) { return !c.isEmpty(); });
 }
 
-int printLines(Context &c, const QStringList &lines, const std::optional<QString> &error) {
-  if (error) {
-    c.err << terminalText(kArchiveAccessMessage) << '\n' << *error << '\n';
-    return NoAccess;
-  }
-  for (const QString &line : lines)
-    c.out << line << '\n';
+int printError(Context &c, const QString &error) {
+  c.err << terminalText(kArchiveAccessMessage) << '\n' << error << '\n';
+  return NoAccess;
+}
+
+// A list of 100,000 lines goes out in a few large pieces.
+int printLines(Context &c, const LineBatch &lines, const std::optional<QString> &error) {
+  if (error)
+    return printError(c, *error);
+  lines.writeUtf8Lines([&](const char *bytes, size_t size) {
+    writeOut(c, QByteArray::fromRawData(bytes, static_cast<qsizetype>(size)));
+  });
   return Done;
 }
 
@@ -107,7 +112,8 @@ const CliCommand rankingCommand("ranking", "ranking NOME --by score|name|merit",
     throw UsageError("Il comando ranking vuole soltanto --by score, --by name oppure --by merit.");
   if (r.merit)
     return printMeritRanking(c, r.name);
-  const ranking::Loaded loaded = ranking::loadRanking(competitionArchive(r.name), *r.order);
+  const ranking::LoadedBatch loaded =
+      ranking::loadRankingBatch(competitionArchive(r.name), *r.order);
   return printLines(c, loaded.lines, loaded.error);
 });
 
@@ -119,7 +125,8 @@ const CliCommand searchCommand(
       const Request r = parse(c.args);
       if (r.order || r.search || !r.pdf.isEmpty())
         throw UsageError("Il comando search accetta soltanto i criteri di ricerca.");
-      const search::Result result = search::searchArchive(competitionArchive(r.name), r.criteria);
+      const search::BatchResult result =
+          search::searchArchiveBatch(competitionArchive(r.name), r.criteria);
       return printLines(c, result.lines, result.error);
     });
 
@@ -153,7 +160,7 @@ const CliCommand printCommand(
         error = loaded.error;
       }
       if (error)
-        return printLines(c, {}, error);
+        return printError(c, *error);
       if (list.lines.isEmpty()) {
         c.err << "Operazione di stampa non applicabile: la lista non contiene nessuna voce.\n";
         return Invalid;

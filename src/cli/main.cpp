@@ -46,6 +46,14 @@ QString archivePath(const QString &competitionName) {
   return programFolder() + competitionName + QStringLiteral(".gra");
 }
 
+void writeOut(Context &c, const QByteArray &utf8) {
+  c.out.flush();
+  if (QIODevice *device = c.out.device())
+    device->write(utf8);
+  else
+    c.out << QString::fromUtf8(utf8);
+}
+
 QString competitionArchive(const QString &name) {
   const QString cleaned = text::trim(catalogue::blankForbidden(name));
   if (const catalogue::NameProblem problem = catalogue::checkName(cleaned);

@@ -1,6 +1,8 @@
 #include "common/ClickAction.h"
 
 #include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
@@ -15,6 +17,15 @@ protected:
     if (watched == control_) {
       if (event->type() == QEvent::MouseButtonPress) {
         pressed_ = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+      } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+          action_();
+          return true;
+        }
+      } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        if (auto *frame = qobject_cast<QFrame *>(control_))
+          frame->setFrameShape(event->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
       } else if (event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const bool act = pressed_ && mouse->button() == Qt::LeftButton &&
@@ -36,5 +47,6 @@ private:
 } // namespace
 
 void onClick(QWidget *control, std::function<void()> action) {
+  control->setFocusPolicy(Qt::TabFocus);
   control->installEventFilter(new ClickFilter(control, std::move(action)));
 }

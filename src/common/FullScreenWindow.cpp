@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QShortcut>
 
 FullScreenWindow::FullScreenWindow(const QString &objectName, QSize minimumOuterSize,
                                    QSize containerSize, QWidget *parent)
@@ -28,6 +29,9 @@ FullScreenWindow::FullScreenWindow(const QString &objectName, QSize minimumOuter
   grpContainer->setMouseTracking(true);
   grpContainer->installEventFilter(this);
   recentre();
+
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
 }
 
 void FullScreenWindow::showWorking() {
@@ -42,6 +46,7 @@ void FullScreenWindow::showWorking() {
 
 void FullScreenWindow::setHint(QWidget *control, const QString &hint) {
   hints_.insert(control, hint);
+  control->setAccessibleDescription(hint);
   if (panInfo)
     control->installEventFilter(this);
   else
@@ -57,7 +62,7 @@ void FullScreenWindow::applyBackground() {
 }
 
 QPoint FullScreenWindow::containerPosition(QSize outer, QSize container) {
-  // C++ integer division truncates toward zero, as the rule wants.
+  // Integer division: the halves are truncated toward zero.
   return {outer.width() / 2 - container.width() / 2 - 8,
           outer.height() / 2 - container.height() / 2 - 18};
 }
@@ -89,7 +94,8 @@ void FullScreenWindow::mouseMoveEvent(QMouseEvent *event) {
 
 bool FullScreenWindow::eventFilter(QObject *watched, QEvent *event) {
   if (panInfo) {
-    if (event->type() == QEvent::Enter && hints_.contains(watched))
+    if ((event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) &&
+        hints_.contains(watched))
       panInfo->setText(hints_.value(watched));
     else if (event->type() == QEvent::MouseMove && watched == grpContainer)
       panInfo->clear();

@@ -9,7 +9,8 @@
 // The frame every full-screen working window shares: opened maximised, a
 // minimum size, a background tiled with the picture of the hidden btnSfondo,
 // all content in grpContainer kept centred, and hints of the controls shown
-// in panInfo (or as tool tips where the window has no status panel).
+// in panInfo (or as tool tips where the window has no status panel). Escape
+// closes the window, as its exit button does.
 class FullScreenWindow : public QWidget {
   Q_OBJECT
 public:
@@ -26,7 +27,8 @@ public:
   QLabel *panInfo = nullptr;
 
   // Writes hint (a line beginning with a blank) to panInfo while the mouse
-  // is over control.
+  // is over control or control has the focus; assistive technology reads it
+  // as the control's description.
   void setHint(QWidget *control, const QString &hint);
   // Tiles the background with btnSfondo's picture.
   void applyBackground();

@@ -6,9 +6,10 @@
 #include <QMouseEvent>
 #include <QPalette>
 
-void LineListModel::setLines(QStringList lines) {
+void LineListModel::setLines(QStringList lines, std::vector<int> numbers) {
   beginResetModel();
   lines_ = std::move(lines);
+  numbers_ = std::move(numbers);
   endResetModel();
 }
 
@@ -68,8 +69,10 @@ void LineListView::setScrollWidth(int pixels) {
   model_->setRowSize({scrollWidth_, lineHeight_});
 }
 
-void LineListView::setLines(QStringList lines) {
-  model_->setLines(std::move(lines));
+void LineListView::setLines(QStringList lines) { setLines(std::move(lines), {}); }
+
+void LineListView::setLines(QStringList lines, std::vector<int> numbers) {
+  model_->setLines(std::move(lines), std::move(numbers));
   scrollToTop();
 }
 
@@ -88,6 +91,11 @@ void LineListView::selectRow(int row) {
   setCurrentIndex(index);
   selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
   scrollTo(index);
+}
+
+void LineListView::selectCurrentIfNone() {
+  if (selectedRow() < 0 && currentIndex().isValid())
+    selectRow(currentIndex().row());
 }
 
 void LineListView::mouseDoubleClickEvent(QMouseEvent *event) {

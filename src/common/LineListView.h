@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QListView>
 #include <QStringList>
+#include <vector>
 
 // Lines of text for a list view, every row the same size, so that a list of
 // a hundred thousand lines is set in one go and scrolls without measuring.
@@ -13,8 +14,11 @@ class LineListModel : public QAbstractListModel {
 public:
   using QAbstractListModel::QAbstractListModel;
 
-  void setLines(QStringList lines);
+  void setLines(QStringList lines, std::vector<int> numbers = {});
   const QStringList &lines() const { return lines_; }
+  int number(int row) const {
+    return row >= 0 && size_t(row) < numbers_.size() ? numbers_[row] : 0;
+  }
   // The size of every row: the horizontal scroll range and the line height.
   void setRowSize(QSize size);
 
@@ -23,6 +27,7 @@ public:
 
 private:
   QStringList lines_;
+  std::vector<int> numbers_;
   QSize rowSize_{100, 16};
 };
 
@@ -41,15 +46,23 @@ public:
   void setScrollWidth(int pixels);
 
   void setLines(QStringList lines);
+  // Lines that each carry a number along (the card a line stands for, say),
+  // since two lines may read the same.
+  void setLines(QStringList lines, std::vector<int> numbers);
   void clearLines() { setLines({}); }
   const QStringList &lines() const { return model_->lines(); }
   int count() const { return int(model_->lines().size()); }
   QString line(int row) const { return model_->lines().value(row); }
+  // The number set with the line, or 0.
+  int number(int row) const { return model_->number(row); }
 
   // The selected line, or -1 when none is.
   int selectedRow() const;
   // Selects the line and brings it into view; -1 clears the selection.
   void selectRow(int row);
+  // The keyboard's current line (the one with the focus frame) becomes the
+  // selected one when none is: Enter acts on what the user sees.
+  void selectCurrentIfNone();
 
 signals:
   // A double click anywhere in the list, on a line or not.

@@ -8,6 +8,12 @@ class QSvgRenderer;
 // A picture that acts as a button: it acts when the mouse button is released
 // over it. With a caption, the caption sits under the picture and turns red
 // while the mouse is over the button.
+//
+// The keyboard reaches it with Tab (a click leaves the focus where it was);
+// a frame shows that it has the focus, and Enter or Space act as a click.
+// Assistive technology sees a button whose name is its caption or, without
+// one, its accessible name or its hint (the accessible description) without
+// the leading blank, and which it can press.
 class PictureButton : public QWidget {
   Q_OBJECT
 public:
@@ -17,6 +23,18 @@ public:
   void setPicture(const QString &picture);
   QLabel *captionLabel() const { return caption_; }
   bool isHovered() const { return hovered_; }
+
+  // A picture that only decorates: out of the Tab order, no hand cursor,
+  // seen as a picture and not as a button.
+  void setDecorative();
+  bool isDecorative() const { return decorative_; }
+
+  // What assistive technology reads as the button's name.
+  QString accessibleText() const;
+
+public slots:
+  // Acts as a click does.
+  void click();
 
 signals:
   void clicked();
@@ -28,6 +46,9 @@ protected:
   void leaveEvent(QEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
 
 private:
   void setHovered(bool over);
@@ -36,4 +57,5 @@ private:
   QLabel *caption_ = nullptr;
   bool hovered_ = false;
   bool pressed_ = false;
+  bool decorative_ = false;
 };

@@ -65,14 +65,6 @@ QString decode(std::string_view bytes) {
   return out;
 }
 
-std::string_view trim(std::string_view bytes) {
-  while (!bytes.empty() && static_cast<unsigned char>(bytes.front()) <= 32)
-    bytes.remove_prefix(1);
-  while (!bytes.empty() && static_cast<unsigned char>(bytes.back()) <= 32)
-    bytes.remove_suffix(1);
-  return bytes;
-}
-
 QString trim(const QString &s) {
   qsizetype begin = 0;
   qsizetype end = s.size();

@@ -25,7 +25,13 @@ void appendDecoded(QString &out, std::string_view bytes);
 QString trim(const QString &s);
 // The same for stored bytes: the bytes 0-32 are exactly the Windows-1252
 // characters of code 0-32, so trimming before decoding gives the same text.
-std::string_view trim(std::string_view bytes);
+inline std::string_view trim(std::string_view bytes) {
+  while (!bytes.empty() && static_cast<unsigned char>(bytes.front()) <= 32)
+    bytes.remove_prefix(1);
+  while (!bytes.empty() && static_cast<unsigned char>(bytes.back()) <= 32)
+    bytes.remove_suffix(1);
+  return bytes;
+}
 // Only a-z become A-Z; everything else stays.
 QString upper(const QString &s);
 // Only A-Z become a-z; everything else stays.

@@ -11,6 +11,24 @@ QLabel *instructionLabel(QWidget *parent, const char *objectName, const QString 
   return label;
 }
 
+QLabel *titlePanel(QWidget *parent, const char *objectName, QRect where) {
+  auto *panel = new QLabel(parent);
+  panel->setObjectName(QLatin1String(objectName));
+  panel->setGeometry(where);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setTextFormat(Qt::PlainText);
+  panel->setAutoFillBackground(true);
+  QPalette title = panel->palette();
+  title.setColor(QPalette::Window, QColor(0, 0, 128));
+  title.setColor(QPalette::WindowText, Qt::white);
+  panel->setPalette(title);
+  QFont titleFont = panel->font();
+  titleFont.setBold(true);
+  titleFont.setPointSize(14);
+  panel->setFont(titleFont);
+  return panel;
+}
+
 QLabel *findInstructionLabel(QWidget *parent, const char *objectName, QRect where) {
   QLabel *label = instructionLabel(parent, objectName,
                                    QStringLiteral("Inserire una o più parole consecutive presenti "
@@ -27,6 +45,7 @@ FindBox makeFindBox(QWidget *parent, const char *textName, const char *buttonNam
                     std::function<void()> find) {
   auto *text = new QLineEdit(parent);
   text->setObjectName(QLatin1String(textName));
+  text->setAccessibleName(QStringLiteral("Trova"));
   QFont bold = text->font();
   bold.setBold(true);
   text->setFont(bold);

@@ -11,6 +11,10 @@
 // A word-wrapped instruction label.
 QLabel *instructionLabel(QWidget *parent, const char *objectName, const QString &text, QRect where);
 
+// The title panel of the list windows: white bold on navy, centred, the
+// competition name shown as it is (never as markup).
+QLabel *titlePanel(QWidget *parent, const char *objectName, QRect where);
+
 // The maroon line that asks for the words to find.
 QLabel *findInstructionLabel(QWidget *parent, const char *objectName, QRect where);
 

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "export/ExportCursor.h"
 #include "export/ExportMessages.h"
+#include "export/PrintedTable.h"
 
 #include <optional>
 
@@ -25,6 +26,43 @@ private:
 // Of the time the document export takes, the share (in thousandths) of
 // filling the table cell by cell; writing the file takes the rest.
 constexpr int kWordFillShare = 100;
+
+// The words of each column: its caption's, never broken; its cells', kept
+// whole where the page allows.
+std::vector<printedtable::ColumnWords> columnWords(const ExportGrid &grid) {
+  std::vector<printedtable::ColumnWords> words(grid.columnCount());
+  for (int c = 0; c < grid.columnCount(); ++c) {
+    words[c].mustKeep(grid.cell(0, c));
+    for (int r = 1; r < grid.rowCount(); ++r)
+      words[c].wouldKeep(grid.cell(r, c));
+  }
+  return words;
+}
+
+// Twenty-six columns do not fit an upright page: the document is laid out as
+// a person would print it, on an A4 page on its side with narrow margins, in
+// a small font, the columns as wide as the grid shows them in proportion
+// (each wide enough for the words of its caption and, as far as the page
+// allows, of its cells), and the caption row
+// repeated at the top of every page.
+void layOutForPaper(const AutoObject &document, const AutoObject &table, const ExportGrid &grid) {
+  const AutoObject page = document.get(QStringLiteral("PageSetup"));
+  page.set(QStringLiteral("Orientation"), 1);
+  for (const char *margin : {"TopMargin", "BottomMargin", "LeftMargin", "RightMargin"})
+    page.set(QLatin1String(margin), printedtable::kMargin);
+  const AutoObject font = table.get(QStringLiteral("Range")).get(QStringLiteral("Font"));
+  font.set(QStringLiteral("Name"), printedtable::kFont);
+  font.set(QStringLiteral("Size"), printedtable::kFontPoints);
+  table.set(QStringLiteral("LeftPadding"), printedtable::kPadding);
+  table.set(QStringLiteral("RightPadding"), printedtable::kPadding);
+  table.get(QStringLiteral("Rows"), {1}).set(QStringLiteral("HeadingFormat"), true);
+  std::vector<int> weights;
+  for (const ExportColumn &column : kExportColumns)
+    weights.push_back(column.width);
+  const std::vector<int> widths = printedtable::columnWidths(columnWords(grid), weights);
+  for (int c = 1; c <= grid.columnCount(); ++c)
+    table.get(QStringLiteral("Columns"), {c}).set(QStringLiteral("Width"), widths[c - 1]);
+}
 
 } // namespace
 
@@ -82,6 +120,7 @@ QString exportArchiveToWord(automation::Backend &backend, const ExportGrid &grid
   const AutoObject tables = document.get(QStringLiteral("Tables"));
   const AutoObject where = (*word)->get(QStringLiteral("Selection")).get(QStringLiteral("Range"));
   const AutoObject table = tables.get(QStringLiteral("Add"), {where, rows, columns});
+  layOutForPaper(document, table, grid);
   {
     const ProgressPart filling(0, kWordFillShare);
     ProgressSteps steps(rows);

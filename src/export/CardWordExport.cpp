@@ -6,7 +6,7 @@
 
 void exportCardOnScreen(const CardReader &read) {
   reportErrors([&read] {
-    const QString failure = exportCardToWord(automation::windowsAutomation(), read);
+    const QString failure = exportCardToWord(automation::windowBackend(), read);
     if (!failure.isEmpty())
       dialogs().message(failure);
   });

@@ -18,11 +18,9 @@ namespace {
 
 const QString kW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
 
-// A4 portrait with 2 cm margins, in twentieths of a point.
+// A4 upright, in twentieths of a point; on its side the two change places.
 constexpr int kPageWidth = 11906;
 constexpr int kPageHeight = 16838;
-constexpr int kMargin = 1134;
-constexpr int kTextWidth = kPageWidth - 2 * kMargin;
 
 const char *kContentTypes =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -103,17 +101,22 @@ public:
                               static_cast<int>(after * ProgressPart::kWhole / total));
       before = after;
       if (b.isTable)
-        table(d.tables[b.id]);
+        table(d.tables[b.id], textWidth(d.page));
       else
         paragraph(d.paragraphs[b.id]);
     }
+    const WordServer::PageSetup &page = d.page;
     xml_.writeStartElement(kW, QStringLiteral("sectPr"));
     xml_.writeEmptyElement(kW, QStringLiteral("pgSz"));
-    attr("w", QString::number(kPageWidth));
-    attr("h", QString::number(kPageHeight));
+    attr("w", QString::number(page.landscape ? kPageHeight : kPageWidth));
+    attr("h", QString::number(page.landscape ? kPageWidth : kPageHeight));
+    if (page.landscape)
+      attr("orient", QStringLiteral("landscape"));
     xml_.writeEmptyElement(kW, QStringLiteral("pgMar"));
-    for (const char *side : {"top", "right", "bottom", "left"})
-      attr(side, QString::number(kMargin));
+    attr("top", QString::number(page.top));
+    attr("right", QString::number(page.right));
+    attr("bottom", QString::number(page.bottom));
+    attr("left", QString::number(page.left));
     attr("header", QStringLiteral("708"));
     attr("footer", QStringLiteral("708"));
     attr("gutter", QStringLiteral("0"));
@@ -206,12 +209,32 @@ private:
     xml_.writeEndElement();
   }
 
-  void table(const WordServer::Table &t) {
-    const int columnWidth = kTextWidth / t.columns;
+  static int textWidth(const WordServer::PageSetup &page) {
+    return (page.landscape ? kPageHeight : kPageWidth) - page.left - page.right;
+  }
+
+  // Columns given a width keep it; the others share what is left evenly.
+  static std::vector<int> columnWidths(const WordServer::Table &t, int textWidth) {
+    int given = 0;
+    for (const auto &[column, width] : t.columnWidths)
+      given += width;
+    const int others = t.columns - static_cast<int>(t.columnWidths.size());
+    const int share = others > 0 ? std::max(1, (textWidth - given) / others) : 0;
+    std::vector<int> widths(t.columns, share);
+    for (const auto &[column, width] : t.columnWidths)
+      widths[column - 1] = width;
+    return widths;
+  }
+
+  void table(const WordServer::Table &t, int textWidth) {
+    const std::vector<int> widths = columnWidths(t, textWidth);
+    int tableWidth = 0;
+    for (const int w : widths)
+      tableWidth += w;
     xml_.writeStartElement(kW, QStringLiteral("tbl"));
     xml_.writeStartElement(kW, QStringLiteral("tblPr"));
     xml_.writeEmptyElement(kW, QStringLiteral("tblW"));
-    attr("w", QString::number(columnWidth * t.columns));
+    attr("w", QString::number(tableWidth));
     attr("type", QStringLiteral("dxa"));
     xml_.writeStartElement(kW, QStringLiteral("tblBorders"));
     for (const char *side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
@@ -224,16 +247,29 @@ private:
     xml_.writeEndElement(); // tblBorders
     xml_.writeEmptyElement(kW, QStringLiteral("tblLayout"));
     attr("type", QStringLiteral("fixed"));
+    xml_.writeStartElement(kW, QStringLiteral("tblCellMar"));
+    for (const auto &[side, width] :
+         {std::pair{"left", t.leftPadding}, {"right", t.rightPadding}}) {
+      xml_.writeEmptyElement(kW, QLatin1String(side));
+      attr("w", QString::number(width));
+      attr("type", QStringLiteral("dxa"));
+    }
+    xml_.writeEndElement(); // tblCellMar
     xml_.writeEndElement(); // tblPr
     xml_.writeStartElement(kW, QStringLiteral("tblGrid"));
-    for (int c = 0; c < t.columns; ++c) {
+    for (const int width : widths) {
       xml_.writeEmptyElement(kW, QStringLiteral("gridCol"));
-      attr("w", QString::number(columnWidth));
+      attr("w", QString::number(width));
     }
     xml_.writeEndElement();
     ProgressSteps steps(t.rows);
     for (int r = 1; r <= t.rows; ++r) {
       xml_.writeStartElement(kW, QStringLiteral("tr"));
+      if (t.headingRows.count(r)) {
+        xml_.writeStartElement(kW, QStringLiteral("trPr"));
+        element("tblHeader");
+        xml_.writeEndElement();
+      }
       for (int c = 1; c <= t.columns; ++c) {
         const int index = (r - 1) * t.columns + c - 1;
         const auto format = t.cellFormats.find(index);
@@ -242,7 +278,7 @@ private:
         xml_.writeStartElement(kW, QStringLiteral("tc"));
         xml_.writeStartElement(kW, QStringLiteral("tcPr"));
         xml_.writeEmptyElement(kW, QStringLiteral("tcW"));
-        attr("w", QString::number(columnWidth));
+        attr("w", QString::number(widths[c - 1]));
         attr("type", QStringLiteral("dxa"));
         xml_.writeEndElement();
         xml_.writeStartElement(kW, QStringLiteral("p"));

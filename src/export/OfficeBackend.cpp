@@ -169,11 +169,11 @@ namespace {
 Backend *installed = nullptr;
 }
 
-Backend &windowsAutomation() {
+Backend &windowBackend() {
   static OfficeBackend desktop;
   return installed ? *installed : desktop;
 }
 
-void setWindowsAutomation(Backend *backend) { installed = backend; }
+void setWindowBackend(Backend *backend) { installed = backend; }
 
 } // namespace automation

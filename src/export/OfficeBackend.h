@@ -70,10 +70,10 @@ private:
   QStringList written_;
 };
 
-// The automation the windows use: the desktop's, unless a test has
-// installed another one.
-Backend &windowsAutomation();
-void setWindowsAutomation(Backend *backend);
+// The backend the windows export through: the desktop's office backend,
+// unless a test has installed another one.
+Backend &windowBackend();
+void setWindowBackend(Backend *backend);
 
 // Whether the desktop has a default program for the type of file. Asked of
 // xdg-mime, since opening a file hands it over without telling whether

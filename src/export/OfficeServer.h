@@ -44,6 +44,11 @@ inline bool isMember(const QString &member, const char *name) {
 AutomationError unknownMember(const char *objectName, const QString &member);
 AutomationError wrongArguments(const QString &member);
 
+// Argument i of a call to member, which must be a whole number or a text;
+// anything else raises wrongArguments.
+int argInt(const QList<Value> &args, int i, const QString &member);
+QString argText(const QList<Value> &args, int i, const QString &member);
+
 // Numbered objects with reuse of dropped numbers.
 template <typename T> class ObjectTable {
 public:

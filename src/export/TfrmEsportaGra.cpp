@@ -85,6 +85,7 @@ TfrmEsportaGra::TfrmEsportaGra(QWidget *parent)
   model_ = new ExportGridModel(this);
   grdRecords = new QTableView(this);
   grdRecords->setObjectName(QStringLiteral("grdRecords"));
+  grdRecords->setAccessibleName(QStringLiteral("Candidati dell'archivio"));
   grdRecords->setGeometry(8, 108, 767, 367);
   grdRecords->setModel(model_);
   grdRecords->setItemDelegate(new CellPainter(grdRecords));
@@ -139,6 +140,9 @@ void TfrmEsportaGra::addImageButton(PictureButton *&image, QLabel *&label, const
   image = new PictureButton(QStringLiteral("img") + QLatin1String(name), picture, QSize(48, 48), {},
                             grpControlli);
   image->move(left + (width - 48) / 2, 14);
+  // The caption under the picture names it; the hint describes it.
+  image->setAccessibleName(caption);
+  image->setAccessibleDescription(hint);
   label = new QLabel(caption, grpControlli);
   label->setObjectName(QStringLiteral("lbl") + QLatin1String(name));
   label->setGeometry(left, 66, width, 18);
@@ -229,7 +233,7 @@ void TfrmEsportaGra::imgWordClick() {
     QString failure;
     {
       HourGlass hourglass;
-      failure = exportArchiveToWord(automation::windowsAutomation(), model_->grid());
+      failure = exportArchiveToWord(automation::windowBackend(), model_->grid());
     }
     if (!failure.isEmpty())
       dialogs().message(failure);
@@ -241,7 +245,7 @@ void TfrmEsportaGra::imgExcelClick() {
     QString failure;
     {
       HourGlass hourglass;
-      failure = exportArchiveToExcel(automation::windowsAutomation(), model_->grid());
+      failure = exportArchiveToExcel(automation::windowBackend(), model_->grid());
     }
     if (!failure.isEmpty())
       dialogs().message(failure);

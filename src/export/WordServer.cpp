@@ -5,18 +5,6 @@
 namespace automation {
 namespace {
 
-int argInt(const QList<Value> &args, int i, const QString &member) {
-  if (i >= args.size() || args[i].kind() != Value::Kind::Integer)
-    throw wrongArguments(member);
-  return args[i].toInt();
-}
-
-QString argText(const QList<Value> &args, int i, const QString &member) {
-  if (i >= args.size() || args[i].kind() != Value::Kind::Text)
-    throw wrongArguments(member);
-  return args[i].toText();
-}
-
 // Makes a run boundary at character at and returns the index of the run
 // that starts there (runs.size() at the end).
 std::size_t splitRunsAt(WordServer::Paragraph &p, int at) {
@@ -161,6 +149,13 @@ void WordServer::applyFont(Document &d, const Place &place, const QString &membe
     else
       f.bold = change.bold;
   };
+  if (place.wholeTable) {
+    Table &t = d.tables.at(place.table);
+    apply(t.format);
+    for (auto &[index, format] : t.cellFormats)
+      apply(format);
+    return;
+  }
   if (place.inCell) {
     Table &t = d.tables.at(place.table);
     const int index = (place.row - 1) * t.columns + place.column - 1;
@@ -181,6 +176,12 @@ void WordServer::applyFont(Document &d, const Place &place, const QString &membe
 }
 
 void WordServer::setAlignment(Document &d, const Place &place, int alignment) {
+  if (place.wholeTable) {
+    Table &t = d.tables.at(place.table);
+    t.alignment = alignment;
+    t.cellAlignments.clear();
+    return;
+  }
   if (place.inCell) {
     Table &t = d.tables.at(place.table);
     t.cellAlignments[(place.row - 1) * t.columns + place.column - 1] = alignment;
@@ -224,6 +225,8 @@ Reply WordServer::invoke(int object, const QString &member, const QList<Value> &
   case Kind::Document:
     if (isMember(member, "Tables"))
       return Reply::of(add({Kind::Tables, o.document, false, true}));
+    if (isMember(member, "PageSetup"))
+      return Reply::of(add({Kind::PageSetup, o.document}));
     throw unknownMember("Document", member);
   case Kind::Window:
     if (isMember(member, "Selection"))
@@ -243,6 +246,9 @@ Reply WordServer::invoke(int object, const QString &member, const QList<Value> &
     }
     if (isMember(member, "Range"))
       return Reply::of(add({Kind::Range, o.document, false, false, place}));
+    // A whole table takes formatting, not text.
+    if (place.wholeTable)
+      throw unsupported(member);
     if (isMember(member, "Text")) {
       if (place.inCell)
         return {Value(d.tables.at(place.table).cell(place.row, place.column))};
@@ -338,6 +344,21 @@ Reply WordServer::invoke(int object, const QString &member, const QList<Value> &
       place.column = column;
       return Reply::of(add({Kind::Cell, o.document, false, false, place}));
     }
+    if (isMember(member, "Range")) {
+      Place place = o.place;
+      place.wholeTable = true;
+      return Reply::of(add({Kind::Range, o.document, false, false, place}));
+    }
+    if (isMember(member, "Columns") || isMember(member, "Rows")) {
+      const Table &t = d.tables.at(o.place.table);
+      const bool columns = isMember(member, "Columns");
+      const int index = argInt(args, 0, member);
+      if (args.size() != 1 || index < 1 || index > (columns ? t.columns : t.rows))
+        throw AutomationError(QStringLiteral("L'elemento richiesto dell'insieme non esiste."));
+      Place place = o.place;
+      (columns ? place.column : place.row) = index;
+      return Reply::of(add({columns ? Kind::Column : Kind::Row, o.document, false, false, place}));
+    }
     throw unknownMember("Table", member);
   }
   case Kind::Cell:
@@ -345,8 +366,15 @@ Reply WordServer::invoke(int object, const QString &member, const QList<Value> &
       return Reply::of(add({Kind::Range, o.document, false, false, o.place}));
     throw unknownMember("Cell", member);
   case Kind::Font:
+    throw unknownMember("Font", member);
   case Kind::ParagraphFormat:
-    throw unknownMember(o.kind == Kind::Font ? "Font" : "ParagraphFormat", member);
+    throw unknownMember("ParagraphFormat", member);
+  case Kind::PageSetup:
+    throw unknownMember("PageSetup", member);
+  case Kind::Column:
+    throw unknownMember("Column", member);
+  case Kind::Row:
+    throw unknownMember("Row", member);
   }
   return {};
 }
@@ -373,10 +401,58 @@ void WordServer::put(int object, const QString &member, const QList<Value> &args
     setAlignment(d, placeOf(o), alignment);
     return;
   }
+  // Measures are in points, as the word processor takes them; the document
+  // keeps twentieths of a point.
+  auto points = [&](int least, int most) {
+    const int p = value.toInt();
+    if (p < least || p > most)
+      throw wrongArguments(member);
+    return p * 20;
+  };
+  if (o.kind == Kind::PageSetup) {
+    PageSetup &page = documentOf(o).page;
+    if (isMember(member, "Orientation")) {
+      const int orientation = value.toInt();
+      if (orientation != 0 && orientation != 1)
+        throw wrongArguments(member);
+      page.landscape = orientation == 1;
+    } else if (isMember(member, "TopMargin")) {
+      page.top = points(0, 200);
+    } else if (isMember(member, "BottomMargin")) {
+      page.bottom = points(0, 200);
+    } else if (isMember(member, "LeftMargin")) {
+      page.left = points(0, 200);
+    } else if (isMember(member, "RightMargin")) {
+      page.right = points(0, 200);
+    } else {
+      throw unknownMember("PageSetup", member);
+    }
+    return;
+  }
+  if (o.kind == Kind::Table &&
+      (isMember(member, "LeftPadding") || isMember(member, "RightPadding"))) {
+    Table &t = documentOf(o).tables.at(o.place.table);
+    (isMember(member, "LeftPadding") ? t.leftPadding : t.rightPadding) = points(0, 100);
+    return;
+  }
+  if (o.kind == Kind::Column && isMember(member, "Width")) {
+    documentOf(o).tables.at(o.place.table).columnWidths[o.place.column] = points(1, 1584);
+    return;
+  }
+  if (o.kind == Kind::Row && isMember(member, "HeadingFormat")) {
+    std::set<int> &rows = documentOf(o).tables.at(o.place.table).headingRows;
+    if (value.toBool())
+      rows.insert(o.place.row);
+    else
+      rows.erase(o.place.row);
+    return;
+  }
   if ((o.kind == Kind::Range || o.kind == Kind::Selection) && isMember(member, "Text")) {
     Document &d = documentOf(o);
     Place &place = placeOf(o);
     const QString text = value.toText();
+    if (place.wholeTable)
+      throw unsupported(member);
     if (place.inCell) {
       d.tables.at(place.table).cell(place.row, place.column) = text;
       return;

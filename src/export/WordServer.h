@@ -3,6 +3,7 @@
 #include "export/OfficeServer.h"
 
 #include <map>
+#include <set>
 
 namespace automation {
 
@@ -34,6 +35,10 @@ public:
     int alignment = 0;
     std::map<int, CharFormat> cellFormats;
     std::map<int, int> cellAlignments;
+    std::map<int, int> columnWidths; // twentieths of a point; others share what is left
+    int leftPadding = 108;           // twentieths of a point inside each cell
+    int rightPadding = 108;
+    std::set<int> headingRows; // repeated at the top of every page
     QString &cell(int row, int column) { return cells[(row - 1) * columns + column - 1]; }
   };
   struct Block {
@@ -48,6 +53,7 @@ public:
     int start = 0;
     int end = 0;
     bool withMark = false;
+    bool wholeTable = false;
     int table = -1;
     int row = 1;
     int column = 1;
@@ -65,7 +71,13 @@ public:
       return p;
     }
   };
+  struct PageSetup {
+    bool landscape = false; // the paper (A4) on its side
+    // Twentieths of a point: 2 cm.
+    int top = 1134, right = 1134, bottom = 1134, left = 1134;
+  };
   struct Document {
+    PageSetup page;
     std::vector<Paragraph> paragraphs;
     std::vector<Table> tables;
     std::vector<Block> body;
@@ -98,7 +110,10 @@ private:
     ParagraphFormat,
     Tables,
     Table,
-    Cell
+    Cell,
+    PageSetup,
+    Column,
+    Row
   };
   struct Object {
     Object(Kind k, int doc = -1, bool ofSel = false, bool whole = false)

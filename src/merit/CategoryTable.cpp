@@ -1,11 +1,14 @@
 #include "merit/CategoryTable.h"
 
+#include "common/FileModes.h"
 #include "common/Text.h"
 #include "storage/Catalogue.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <sys/stat.h>
 
 namespace merit {
 
@@ -148,9 +151,14 @@ void saveTableOfCompetition(const QString &archivePath, const CategoryTable &tab
   if (!problem.isEmpty())
     throw TableError(problem.toStdString());
   const QString path = catalogue::preferenceTableOf(archivePath);
+  const bool isNew = !QFileInfo::exists(path);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(tableText(table)) < 0 || !file.commit())
     throw TableError(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
+  // Like every file the program makes in its folder; a table that was
+  // there keeps its mode.
+  if (isNew)
+    ::chmod(QFile::encodeName(path).constData(), newFileMode(QFileInfo(path).absolutePath()));
 }
 
 void dropTableOfCompetition(const QString &archivePath) {

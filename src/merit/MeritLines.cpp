@@ -95,6 +95,7 @@ PrintedList printedRanking(const MeritRanking &ranking, const QString &title) {
 ListStyle printedRankingStyle() {
   ListStyle style;
   style.pageNumbers = true;
+  style.a4 = true;
   return style;
 }
 

@@ -2,6 +2,8 @@
 
 #include "merit/MeritLines.h"
 
+#include <QColor>
+
 MeritTableModel::MeritTableModel(Part part, QObject *parent)
     : QAbstractTableModel(parent), part_(part) {}
 
@@ -44,6 +46,11 @@ QVariant MeritTableModel::data(const QModelIndex &index, int role) const {
     return index.column() == merit::ScoreColumn
                ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  case Qt::BackgroundRole:
+    // Shared positions stand out in the column of positions.
+    if (index.column() == merit::PositionColumn && card->exAequo)
+      return QColor(255, 255, 192);
+    return {};
   case Qt::ToolTipRole:
     if (index.column() == merit::PositionColumn && card->exAequo)
       return QStringLiteral("Posizione condivisa: a pari punteggio, preferenze ed età l'ordine è "

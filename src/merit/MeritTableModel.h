@@ -16,6 +16,7 @@ public:
   explicit MeritTableModel(Part part, QObject *parent = nullptr);
 
   void setRanking(std::shared_ptr<const merit::MeritRanking> ranking);
+  const std::shared_ptr<const merit::MeritRanking> &ranking() const { return ranking_; }
   const merit::MeritCard *cardAt(int row) const;
 
   int rowCount(const QModelIndex &parent = {}) const override;

@@ -85,6 +85,7 @@ ListStyle publicationStyle(const PublishedTable &table, const QDate &date) {
   style.portrait = true;
   style.pageNumbers = true;
   style.stamp = false;
+  style.a4 = true;
   return style;
 }
 
@@ -96,7 +97,6 @@ void writePublicationPdf(const QString &path, const PublishedTable &table,
   {
     QPdfWriter writer(&file);
     writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setCreator(QStringLiteral("Selvano"));
     writer.setTitle(competition + QStringLiteral(" - ") + table.kind);
     printList(writer, publicationList(table, competition), when,

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 
 namespace {
@@ -41,6 +42,8 @@ void PainterCanvas::newPage() {
 
 void printList(QPagedPaintDevice &device, const PrintedList &list, const QDateTime &when,
                const ListStyle &style) {
+  if (style.a4)
+    device.setPageSize(QPageSize(QPageSize::A4));
   device.setPageOrientation(style.portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
   QPainter painter;
   if (!painter.begin(&device))

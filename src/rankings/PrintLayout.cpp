@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -122,13 +123,20 @@ int layOutPass(PrintCanvas &canvas, const PrintedList &list, const QDateTime &wh
     ++printed;
   }
   if (style.stamp) {
-    // With numbered pages the closing lines keep clear of the number.
-    if (style.pageNumbers && y + 150 + h8 > canvas.pageHeight() - 2 * h8) {
+    // The closing rule 50 pixels and the date 150 pixels below where the
+    // next line would go, the date at least a character and a half under
+    // the rule, as on a printer of 600 dpi, so that on a finer one the two
+    // never overlap. Where the date would not pass the test a line must
+    // pass, both open a new page instead of falling off the paper (or onto
+    // the page number).
+    const int ruleAt = 50;
+    const int stampAt = std::max(150, ruleAt + 3 * h8 / 2);
+    if (y + stampAt >= canvas.pageHeight() - 3 * h8) {
       nextPage();
       y = 2 * h8;
     }
-    text(kLeft, y + 50, QStringLiteral("____________________"));
-    text(kLeft, y + 150, printStamp(when));
+    text(kLeft, y + ruleAt, QStringLiteral("____________________"));
+    text(kLeft, y + stampAt, printStamp(when));
   }
   footOfPage();
   return page;

@@ -49,6 +49,7 @@ struct ListStyle {
   bool portrait = false;    // upright pages instead of landscape ones
   bool pageNumbers = false; // "Pagina 1 di 3" at the foot of every page
   bool stamp = true;        // the closing rule and the date and time of printing
+  bool a4 = false;          // A4 paper, rather than the paper the printer is set to
 };
 
 // "Pagina 1 di 3".

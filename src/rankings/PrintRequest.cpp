@@ -6,6 +6,7 @@
 #include "rankings/PainterCanvas.h"
 
 #include <QPrintDialog>
+#include <QPageSize>
 #include <QPrinter>
 
 namespace {
@@ -33,7 +34,8 @@ PrinterChooser &printerChooser() {
 
 void setPrinterChooser(PrinterChooser *chooser) { installed = chooser; }
 
-void requestPrint(QWidget *owner, const PrintedList &list, const QString &confirmation) {
+void requestPrint(QWidget *owner, const PrintedList &list, const QString &confirmation,
+                  const ListStyle &style) {
   if (list.lines.isEmpty()) {
     dialogs().message(kPrintEmptyList);
     return;
@@ -41,6 +43,10 @@ void requestPrint(QWidget *owner, const PrintedList &list, const QString &confir
   if (!dialogs().question(kPrintQuestionTitle, confirmation))
     return;
   QPrinter printer(QPrinter::HighResolution);
+  // The dialog offers the paper the list is made for; the user may still
+  // choose another.
+  if (style.a4)
+    printer.setPageSize(QPageSize(QPageSize::A4));
   if (!printerChooser().choose(printer, owner))
     return;
   const int copies = printer.copyCount();
@@ -48,7 +54,7 @@ void requestPrint(QWidget *owner, const PrintedList &list, const QString &confir
   reportErrors([&] {
     for (int copy = 0; copy < copies; ++copy) {
       HourGlass wait;
-      printList(printer, list, QDateTime::currentDateTime());
+      printList(printer, list, QDateTime::currentDateTime(), style);
       printerChooser().copyPrinted(printer);
     }
   });

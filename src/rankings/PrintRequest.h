@@ -31,4 +31,6 @@ inline const QString kPrintListQuestion = QStringLiteral("Si vuole stampare il p
 // The print command of a list window: refuses an empty list, asks for
 // confirmation, shows the print dialog and prints one separate job per copy
 // chosen. A failure of the printer reaches the general error report.
-void requestPrint(QWidget *owner, const PrintedList &list, const QString &confirmation);
+// The style is that of the list's pages (see ListStyle).
+void requestPrint(QWidget *owner, const PrintedList &list, const QString &confirmation,
+                  const ListStyle &style = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/LineBatch.h"
 #include "storage/CandidateRecord.h"
 
 #include <QString>
@@ -22,6 +23,8 @@ QString alphabeticalLine(const RecordView &record);
 // outcome.
 QString scoreLine(const RecordView &record);
 QString lineFor(Order order, const RecordView &record);
+// The same line, as stored bytes, added to a batch of lines.
+void addLine(LineBatch &batch, Order order, const RecordView &record);
 
 // Sorts lines as the ranking shows them: by name ascending, or by score
 // descending (the sorted lines reversed, so equal scores follow each other
@@ -33,9 +36,16 @@ struct Loaded {
   std::optional<QString> error; // set when the archive could not be read to the end
 };
 
+struct LoadedBatch {
+  LineBatch lines;              // in the order shown
+  std::optional<QString> error; // set when the archive could not be read to the end
+};
+
 // Reads the archive (created empty when missing) and builds its ranking.
 // When reading fails the lines read so far are kept, ordered, and the error
 // is returned with them.
+LoadedBatch loadRankingBatch(const QString &archivePath, Order order);
+// The same, as texts.
 Loaded loadRanking(const QString &archivePath, Order order);
 
 } // namespace ranking

@@ -4,6 +4,7 @@
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "common/Text.h"
+#include "common/WindowParts.h"
 #include "rankings/PrintRequest.h"
 
 #include <QCloseEvent>
@@ -15,20 +16,7 @@ RankingWindow::RankingWindow(const QString &objectName, const QString &caption, 
   setWindowTitle(caption);
   QWidget *g = grpContainer;
 
-  panConcorso = new QLabel(g);
-  panConcorso->setObjectName(QStringLiteral("panConcorso"));
-  panConcorso->setGeometry(16, 16, 963, 44);
-  panConcorso->setAlignment(Qt::AlignCenter);
-  panConcorso->setTextFormat(Qt::PlainText); // the competition name as it is, never markup
-  panConcorso->setAutoFillBackground(true);
-  QPalette title = panConcorso->palette();
-  title.setColor(QPalette::Window, QColor(0, 0, 128));
-  title.setColor(QPalette::WindowText, Qt::white);
-  panConcorso->setPalette(title);
-  QFont titleFont = panConcorso->font();
-  titleFont.setBold(true);
-  titleFont.setPointSize(14);
-  panConcorso->setFont(titleFont);
+  panConcorso = titlePanel(g, "panConcorso", QRect(16, 16, 963, 44));
 
   lblFile = new QLabel(this);
   lblFile->setObjectName(QStringLiteral("lblFile"));
@@ -62,6 +50,7 @@ RankingWindow::RankingWindow(const QString &objectName, const QString &caption, 
 LineListView *RankingWindow::makeList(const char *name) {
   auto *list = new LineListView(grpContainer);
   list->setObjectName(QLatin1String(name));
+  list->setAccessibleName(QStringLiteral("Graduatoria"));
   list->setGeometry(16, 124, 963, 476);
   list->setLook(QStringLiteral("Courier New"), 15, true, QColor(0, 255, 0), Qt::black, 17);
   list->setScrollWidth(1600);

@@ -11,6 +11,7 @@
 
 #include <QImageReader>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace {
 
@@ -29,6 +30,14 @@ QPushButton *button(const char *name, const QString &text, QRect where, QWidget 
   b->setFocusPolicy(Qt::NoFocus); // none of them is in the tab order
   b->setAutoDefault(false);       // Enter in a field never presses a button
   return b;
+}
+
+QString foundText(int found) {
+  if (found == 0)
+    return QStringLiteral("Nessun candidato trovato.");
+  if (found == 1)
+    return QStringLiteral("Trovato 1 candidato.");
+  return QStringLiteral("Trovati %1 candidati.").arg(found);
 }
 
 QLabel *label(const char *name, const QString &text, QRect where, QWidget *parent) {
@@ -78,6 +87,21 @@ TfrmCercaCandidati::TfrmCercaCandidati(QWidget *parent)
   connect(cmdStampa, &QPushButton::clicked, this, [this] { cmdStampaClick(); });
   connect(cmdTrova, &QPushButton::clicked, this, [this] { cmdTrovaClick(); });
   connect(cmdAnnulla, &QPushButton::clicked, this, [this] { cmdAnnullaClick(); });
+
+  // The buttons stay out of the Tab order; the keyboard has their keys.
+  // Ctrl+Enter starts the search from any criterion (Enter moves on to the
+  // next one), Ctrl+P prints the result, Alt+Left goes back to the
+  // criteria; Escape closes the window as Annulla does.
+  const auto key = [this](QKeySequence sequence, QPushButton *button) {
+    connect(new QShortcut(sequence, this), &QShortcut::activated, button, [button] {
+      if (button->isEnabled())
+        button->click();
+    });
+  };
+  key(QKeySequence(Qt::CTRL | Qt::Key_Return), cmdTrova);
+  key(QKeySequence(Qt::CTRL | Qt::Key_Enter), cmdTrova);
+  key(QKeySequence(Qt::CTRL | Qt::Key_P), cmdStampa);
+  key(QKeySequence(Qt::ALT | Qt::Key_Left), cmdIndietro);
 }
 
 void TfrmCercaCandidati::buildCriteriaPage() {
@@ -142,8 +166,9 @@ void TfrmCercaCandidati::buildCriteriaPage() {
   fieldFont.setBold(true);
   for (int i = 0; i < search::kCriteriaCount; ++i) {
     const int y = 134 + i * 34;
-    label(nullptr, QString::fromUtf8(rows[i].caption), {168, y + 3, 150, 20}, g);
+    QLabel *caption = label(nullptr, QString::fromUtf8(rows[i].caption), {168, y + 3, 150, 20}, g);
     auto *field = new QLineEdit(g);
+    caption->setBuddy(field); // names the field for assistive technology
     field->setObjectName(QLatin1String(rows[i].name));
     field->setGeometry(322, y, 433, 26);
     field->setMaxLength(rows[i].maxLength);
@@ -191,6 +216,7 @@ void TfrmCercaCandidati::buildResultPage() {
   installFocusColours(txtTrova, Qt::white);
   refuseNonCp1252(txtTrova);
   cmdTrova02 = button("cmdTrova02", QStringLiteral("Trova"), {542, 51, 100, 28}, g);
+  txtTrova->setAccessibleName(QStringLiteral("Trova nell'elenco"));
   onEnter(txtTrova, [this] { cmdTrova02Click(); });
   connect(cmdTrova02, &QPushButton::clicked, this, [this] { cmdTrova02Click(); });
 
@@ -199,13 +225,28 @@ void TfrmCercaCandidati::buildResultPage() {
   lstRecords->setGeometry(12, 88, 743, 326);
   lstRecords->setLook(QStringLiteral("Courier New"), 11, false, Qt::black, Qt::white, 14);
   lstRecords->setScrollWidth(1500);
+  lstRecords->setAccessibleName(QStringLiteral("Candidati trovati"));
   connect(lstRecords, &LineListView::doubleClickedList, this, [this] { lstRecordsDblClick(); });
+  // Enter on a result brings it into the card, as a double click does.
+  onEnter(lstRecords, [this] {
+    lstRecords->selectCurrentIfNone();
+    if (lstRecords->selectedRow() >= 0)
+      lstRecordsDblClick();
+  });
 
   lblInfo03 = label("lblInfo03",
                     QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un "
                                    "doppio clic."),
                     {12, 420, 743, 18}, g);
   paint(lblInfo03, QPalette::WindowText, QColor(128, 0, 0));
+  lblInfo03->setGeometry(12, 420, 470, 18);
+
+  // How many candidates the search found, or that it found none.
+  lblTrovati = label("lblTrovati", {}, {488, 420, 267, 18}, g);
+  lblTrovati->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont bold = lblTrovati->font();
+  bold.setBold(true);
+  lblTrovati->setFont(bold);
 }
 
 void TfrmCercaCandidati::openFromCard(const QString &archivePath, const QString &competitionName) {
@@ -234,11 +275,13 @@ void TfrmCercaCandidati::cmdTrovaClick() {
     HourGlass wait;
     result = search::searchArchive(text::trim(lblFile->text()), criteria);
   }
-  lstRecords->setLines(std::move(result.lines));
+  lstRecords->setLines(std::move(result.lines), std::move(result.cards));
   if (result.error) {
     dialogs().message(kArchiveAccessMessage);
     return;
   }
+  lblTrovati->setText(foundText(lstRecords->count()));
+  lstRecords->setAccessibleDescription(lblTrovati->text());
   grpCriteri->setVisible(false);
   grpElenco->setVisible(true);
   cmdTrova->setEnabled(false);
@@ -250,6 +293,7 @@ void TfrmCercaCandidati::cmdTrovaClick() {
 
 void TfrmCercaCandidati::cmdIndietroClick() {
   lstRecords->clearLines();
+  lblTrovati->clear();
   lblConta->setText(QStringLiteral("0"));
   cmdIndietro->setEnabled(false);
   cmdStampa->setEnabled(false);
@@ -282,8 +326,8 @@ void TfrmCercaCandidati::lstRecordsDblClick() {
     // all the same.
     try {
       HourGlass wait;
-      const auto found =
-          search::findRecordOfResultLine(text::trim(lblFile->text()), lstRecords->line(row));
+      const auto found = search::findResultCard(text::trim(lblFile->text()),
+                                                lstRecords->number(row), lstRecords->line(row));
       if (found)
         emit cardChosen(found->cardNumber, found->card);
     } catch (const std::exception &) {
@@ -294,6 +338,7 @@ void TfrmCercaCandidati::lstRecordsDblClick() {
 
 void TfrmCercaCandidati::FormClose() {
   lstRecords->clearLines();
+  lblTrovati->clear();
   cmdIndietro->setEnabled(false);
   for (QLineEdit *field : criteriaFields)
     field->clear();

@@ -58,6 +58,7 @@ public:
   QPushButton *cmdTrova02;
   LineListView *lstRecords;
   QLabel *lblInfo03;
+  QLabel *lblTrovati; // how many candidates were found
 
   QPushButton *cmdIndietro;
   QPushButton *cmdStampa;

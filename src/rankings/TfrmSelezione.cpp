@@ -39,20 +39,30 @@ ArchiveChoiceWindow::Face face() {
 } // namespace
 
 TfrmSelezione::TfrmSelezione(QWidget *parent) : ArchiveChoiceWindow(face(), parent) {
-  btnWin = addButton("btnWin", QStringLiteral(":/pictures/graduatoria_punteggio.svg"), 400);
-  btnAbc = addButton("btnAbc", QStringLiteral(":/pictures/graduatoria_alfabetica.svg"), 460);
+  btnWin = addButton("btnWin", QStringLiteral(":/pictures/graduatoria_punteggio.svg"),
+                     QStringLiteral("Graduatoria per punteggio"), 376);
+  btnAbc = addButton("btnAbc", QStringLiteral(":/pictures/graduatoria_alfabetica.svg"),
+                     QStringLiteral("Graduatoria alfabetica"), 436);
+  btnMerito = addButton("btnMerito", QStringLiteral(":/pictures/graduatoria_merito.svg"),
+                        QStringLiteral("Graduatoria di merito"), 496);
+  setHint(btnMerito, QStringLiteral(" Graduatoria di merito: punteggio, preferenze, età "));
   connect(btnWin, &PictureButton::clicked, this, [this] { btnWinClick(); });
   connect(btnAbc, &PictureButton::clicked, this, [this] { btnAbcClick(); });
+  connect(btnMerito, &PictureButton::clicked, this, [this] { btnMeritoClick(); });
 }
 
 void TfrmSelezione::btnWinClick() { closeTowards(kToWin); }
 
 void TfrmSelezione::btnAbcClick() { closeTowards(kToAbc); }
 
+void TfrmSelezione::btnMeritoClick() { closeTowards(kToMerit); }
+
 void TfrmSelezione::openChosen(const QString &target, const QString &archivePath,
                                const QString &competitionName) {
   if (target == kToAbc)
     emit rankingByNameChosen(archivePath, competitionName);
+  else if (target == kToMerit)
+    emit rankingByMeritChosen(archivePath, competitionName);
   else
     emit rankingByScoreChosen(archivePath, competitionName);
 }

@@ -1,6 +1,7 @@
 #include "storage/ArchiveChoiceWindow.h"
 
 #include "common/Dialogs.h"
+#include "common/FieldBehaviour.h"
 #include "common/LineListView.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
@@ -45,7 +46,13 @@ ArchiveChoiceWindow::ArchiveChoiceWindow(const Face &face, QWidget *parent)
   lstClassi->setGeometry(face.list);
   lstClassi->setLook(face.listFont, face.listText, Qt::black, face.lineHeight);
   lstClassi->setScrollWidth(kMinimumScrollWidth);
+  lstClassi->setAccessibleName(QStringLiteral("Elenco dei concorsi"));
   connect(lstClassi, &LineListView::doubleClickedList, this, [this] { lstClassiDblClick(); });
+  // Enter opens, as a double click; the line with the focus frame counts as chosen.
+  onEnter(lstClassi, [this] {
+    lstClassi->selectCurrentIfNone();
+    lstClassiDblClick();
+  });
 
   lblTotale = new QLabel(g);
   lblTotale->setObjectName(QStringLiteral("lblTotale"));
@@ -54,7 +61,8 @@ ArchiveChoiceWindow::ArchiveChoiceWindow(const Face &face, QWidget *parent)
   lblTotale->setFont(italic);
   lblTotale->setGeometry(24, 624, 600, 22);
 
-  btnAnnulla = addButton("btnAnnulla", QStringLiteral(":/pictures/annulla.svg"), face.cancelTop);
+  btnAnnulla = addButton("btnAnnulla", QStringLiteral(":/pictures/annulla.svg"),
+                         QStringLiteral("Annulla"), face.cancelTop);
   connect(btnAnnulla, &PictureButton::clicked, this, [this] { btnAnnullaClick(); });
 
   imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral(":/pictures/guida.svg"),
@@ -70,9 +78,11 @@ ArchiveChoiceWindow::ArchiveChoiceWindow(const Face &face, QWidget *parent)
   setTabOrder(txtTrova, lstClassi);
 }
 
-PictureButton *ArchiveChoiceWindow::addButton(const char *name, const QString &picture, int top) {
+PictureButton *ArchiveChoiceWindow::addButton(const char *name, const QString &picture,
+                                              const QString &words, int top) {
   auto *b = new PictureButton(QLatin1String(name), picture, QSize(140, 48), {}, grpContainer);
   b->move(838, top);
+  b->setAccessibleName(words);
   return b;
 }
 

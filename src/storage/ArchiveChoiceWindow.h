@@ -66,8 +66,9 @@ signals:
 protected:
   ArchiveChoiceWindow(const Face &face, QWidget *parent);
 
-  // A picture button of the right-hand column.
-  PictureButton *addButton(const char *name, const QString &picture, int top);
+  // A picture button of the right-hand column; the words its picture reads
+  // name it for assistive technology.
+  PictureButton *addButton(const char *name, const QString &picture, const QString &words, int top);
   // Lists the archives anew, none selected.
   void listArchives();
   // The file name of the selected archive; empty when none is.

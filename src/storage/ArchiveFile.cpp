@@ -10,16 +10,20 @@
 #include <QThread>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <future>
 #include <sys/file.h>
+#include <thread>
 #include <vector>
 
 namespace {
 
 constexpr int kBlockRecords = 512;
+// Reading in parts gives each part at least this many blocks.
+constexpr int kBlocksPerPart = 4;
 
 [[noreturn]] void fail(const QString &path, const char *what) {
   const int err = errno;
@@ -289,27 +293,92 @@ int ArchiveFile::append(const CandidateRecord &record) {
   return n + 1;
 }
 
-void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit) const {
+void ArchiveFile::readAll(const std::function<void(int, RecordView)> &visit,
+                          std::span<const Field> fieldsRead) const {
+  readInParts(
+      1, [&](int, int index, RecordView record) { visit(index, record); }, fieldsRead);
+}
+
+void ArchiveFile::readInParts(int parts,
+                              const std::function<void(int, int, RecordView)> &visit,
+                              std::span<const Field> fieldsRead) const {
   const int total = count();
   if (total == 0)
     return;
   // Mapped, the records are read where the system keeps the file, and only
   // the fields a reader looks at are touched.
-  if (const std::unique_ptr<MappedFile> mapped =
-          MappedFile::map(fd_, static_cast<size_t>(total) * kRecordSize)) {
-    readMapped(*mapped, total, visit);
+  const std::unique_ptr<MappedFile> mapped =
+      MappedFile::map(fd_, static_cast<size_t>(total) * kRecordSize);
+  if (!mapped) {
+    readBlocks(total, [&](int index, RecordView record) { visit(0, index, record); });
     return;
   }
-  readBlocks(total, visit);
+  // A part is worth a thread from a few blocks up.
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int blocks = (total + kBlockRecords - 1) / kBlockRecords;
+  parts = std::clamp(std::min(parts, cores), 1, std::max(1, blocks / kBlocksPerPart));
+  const int blocksPerPart = (blocks + parts - 1) / parts;
+
+  std::atomic<int> done{0};
+  std::atomic<bool> stopped{false};
+  auto readPart = [&](int part) {
+    const int from = std::min(total, part * blocksPerPart * kBlockRecords);
+    const int to = std::min(total, (part + 1) * blocksPerPart * kBlockRecords);
+    try {
+      readMapped(
+          *mapped, from, to, [&](int index, RecordView record) { visit(part, index, record); },
+          fieldsRead, [&](int records) {
+            const int sum = done += records;
+            if (part == 0)
+              reportProgress(sum, total);
+            return !stopped;
+          });
+    } catch (...) {
+      stopped = true;
+      throw;
+    }
+  };
+  std::vector<std::future<void>> others;
+  for (int part = 1; part < parts; ++part)
+    others.push_back(std::async(std::launch::async, readPart, part));
+  std::exception_ptr failure;
+  try {
+    readPart(0);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  for (std::future<void> &other : others) {
+    try {
+      other.get();
+    } catch (...) {
+      if (!failure)
+        failure = std::current_exception();
+    }
+  }
+  if (failure)
+    std::rethrow_exception(failure);
+  if (parts > 1)
+    reportProgress(total, total);
 }
 
-void ArchiveFile::readMapped(const MappedFile &mapped, int total,
-                             const std::function<void(int, RecordView)> &visit) const {
-  for (int index = 0; index < total; index += kBlockRecords) {
-    const int end = std::min(total, index + kBlockRecords);
-    mapped.prepare(static_cast<size_t>(index) * kRecordSize,
-                   static_cast<size_t>(end) * kRecordSize);
+void ArchiveFile::readMapped(const MappedFile &mapped, int from, int to,
+                             const std::function<void(int, RecordView)> &visit,
+                             std::span<const Field> fieldsRead,
+                             const std::function<bool(int records)> &blockDone) const {
+  // The records are far apart in memory and each field read is a wait for
+  // memory: the fields of a record a few ahead are asked for early.
+  constexpr int kAhead = 6;
+  for (int index = from; index < to; index += kBlockRecords) {
+    const int end = std::min(to, index + kBlockRecords);
+    mapped.prepare(static_cast<size_t>(index) * kRecordSize, static_cast<size_t>(end) * kRecordSize);
     for (int i = index; i < end; ++i) {
+      if (i + kAhead < end) {
+        const char *ahead = mapped.data() + static_cast<size_t>(i + kAhead) * kRecordSize;
+        for (const Field f : fieldsRead) {
+          __builtin_prefetch(ahead + kFields[f].offset);
+          __builtin_prefetch(ahead + kFields[f].offset + kFields[f].capacity);
+        }
+      }
       visit(i, RecordView(mapped.data() + static_cast<size_t>(i) * kRecordSize));
       // Another program cut the file under the visit: this record may have
       // read zeros, and the rest is gone.
@@ -318,8 +387,15 @@ void ArchiveFile::readMapped(const MappedFile &mapped, int total,
         fail(path_, "lettura");
       }
     }
-    mapped.release(static_cast<size_t>(end) * kRecordSize);
-    reportProgress(end, total);
+    // A cut within the last page of the file reads zeros without a fault:
+    // the length tells.
+    if (count() < end) {
+      errno = EIO;
+      fail(path_, "lettura");
+    }
+    mapped.release(static_cast<size_t>(index) * kRecordSize, static_cast<size_t>(end) * kRecordSize);
+    if (!blockDone(end - index))
+      return;
   }
 }
 
@@ -349,7 +425,7 @@ void ArchiveFile::readBlocks(int total, const std::function<void(int, RecordView
     }
     const int records = std::min(kBlockRecords, total - index);
     const int whole = static_cast<int>(static_cast<size_t>(read.got) / kRecordSize);
-    const bool shrank = whole < records; // the file shrank under us: what was read is all
+    const bool shrank = whole < records; // another program cut the file under us
     const int next = index + whole;
     std::future<Read> ahead;
     if (!shrank && next < total)
@@ -358,8 +434,12 @@ void ArchiveFile::readBlocks(int total, const std::function<void(int, RecordView
     for (int i = 0; i < whole; ++i)
       visit(index + i, RecordView(block.data() + static_cast<size_t>(i) * kRecordSize));
     index = next;
+    if (shrank) {
+      errno = EIO;
+      fail(path_, "lettura");
+    }
     reportProgress(index, total);
-    if (shrank || !ahead.valid())
+    if (!ahead.valid())
       break;
     read = ahead.get();
     current = 1 - current;

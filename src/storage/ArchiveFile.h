@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -50,15 +51,29 @@ public:
   // Every whole record in file order. The file is mapped, so that a visit
   // touches only the fields it reads; where it cannot be, it is read in
   // large blocks. A file that another program cuts during the visits is a
-  // failed read.
-  void readAll(const std::function<void(int index, RecordView record)> &visit) const;
+  // failed read. fieldsRead, when given, names the fields the visits read,
+  // so that they are fetched from memory a few records ahead.
+  void readAll(const std::function<void(int index, RecordView record)> &visit,
+               std::span<const Field> fieldsRead = {}) const;
+  // The same visits, shared out for a large mapped archive among up to
+  // `parts` threads (no more than the cores): part p visits the p-th run of
+  // consecutive records, in file order, and is told its number, so that
+  // each part can build on its own; the parts run at the same time. The
+  // calling thread takes part 0 and reports the progress.
+  void readInParts(int parts,
+                   const std::function<void(int part, int index, RecordView record)> &visit,
+                   std::span<const Field> fieldsRead = {}) const;
   void close();
 
 private:
   ArchiveFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   void writeRecordAt(int index, const char *bytes);
-  void readMapped(const MappedFile &mapped, int total,
-                  const std::function<void(int, RecordView)> &visit) const;
+  // Visits the records from..to; after each block, blockDone(records)
+  // says whether to go on.
+  void readMapped(const MappedFile &mapped, int from, int to,
+                  const std::function<void(int, RecordView)> &visit,
+                  std::span<const Field> fieldsRead,
+                  const std::function<bool(int records)> &blockDone) const;
   void readBlocks(int total, const std::function<void(int, RecordView)> &visit) const;
 
   int fd_;

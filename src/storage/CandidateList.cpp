@@ -1,30 +1,43 @@
 #include "storage/CandidateList.h"
 
-#include "common/Collation.h"
+#include "common/LineBatch.h"
 #include "common/Text.h"
 #include "storage/ArchiveFile.h"
+#include "storage/ListReading.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+// The name in 28 columns, then the total, straight from the stored bytes.
+void writeListEntry(std::string &out, const RecordView &record) {
+  appendColumn(out, record.storedText(Candidato), 28);
+  out.append("  Punti: ");
+  out.append(record.storedText(Totale));
+}
+
+} // namespace
 
 QString listEntry(const RecordView &record) {
-  // The name in 28 columns, then the total; built in one string, straight
-  // from the stored bytes, as the list holds one per candidate.
-  const std::string_view name = record.storedText(Candidato).substr(0, 28);
-  const std::string_view total = record.storedText(Totale);
-  QString entry;
-  entry.reserve(28 + 9 + static_cast<qsizetype>(total.size()));
-  text::appendDecoded(entry, name);
-  entry.resize(28, u' ');
-  entry.append(QLatin1String("  Punti: "));
-  text::appendDecoded(entry, total);
-  return entry;
+  std::string entry;
+  writeListEntry(entry, record);
+  return text::decode(entry);
 }
 
 QStringList buildCandidateList(const QString &archivePath) {
-  QStringList lines;
+  LineBatch lines;
   const ArchiveFile archive = ArchiveFile::openForUse(archivePath, ArchiveFile::Access::Read);
-  lines.reserve(archive.count());
-  archive.readAll([&](int, RecordView record) { lines.push_back(listEntry(record)); });
-  sortLines(lines);
-  return lines;
+  constexpr std::array<Field, 2> kRead{Candidato, Totale};
+  readLines(
+      archive, lines,
+      [](LineBatch &part, RecordView record) {
+        writeListEntry(part.building(), record);
+        part.endLine();
+      },
+      kRead, 28 + 9 + 10);
+  lines.sort();
+  return lines.toStrings();
 }
 
 std::optional<FoundCard> findRecordOfLine(const QString &archivePath, const QString &line) {

@@ -11,16 +11,6 @@ int fieldByName(const QString &name) {
   return -1;
 }
 
-std::string_view RecordView::rawField(Field f) const {
-  const FieldSpec &layout = kFields[f];
-  int length = static_cast<unsigned char>(bytes_[layout.offset]);
-  if (length > layout.capacity)
-    length = layout.capacity;
-  return std::string_view(bytes_ + layout.offset + 1, static_cast<size_t>(length));
-}
-
-std::string_view RecordView::storedText(Field f) const { return text::trim(rawField(f)); }
-
 QString RecordView::field(Field f) const { return text::decode(storedText(f)); }
 
 CandidateRecord::CandidateRecord(const char *bytes) {

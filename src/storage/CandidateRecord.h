@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/Text.h"
+
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -130,10 +133,14 @@ public:
   // capacity, so a damaged record never reads into the next field.
   QString field(Field f) const;
   // The stored bytes of the field as they are, not decoded or trimmed.
-  std::string_view rawField(Field f) const;
+  std::string_view rawField(Field f) const {
+    const FieldSpec &layout = kFields[f];
+    const int length = std::min<int>(static_cast<unsigned char>(bytes_[layout.offset]), layout.capacity);
+    return std::string_view(bytes_ + layout.offset + 1, static_cast<size_t>(length));
+  }
   // The stored bytes trimmed: the bytes field() decodes. Lines built for
   // 100,000 records read these without a text per field.
-  std::string_view storedText(Field f) const;
+  std::string_view storedText(Field f) const { return text::trim(rawField(f)); }
   const char *data() const { return bytes_; }
 
 private:
@@ -164,7 +171,7 @@ private:
 // controls (or of a JSON card) on their way into or out of a record.
 using FieldMap = std::array<QString, kFieldCount>;
 
-// Record from card: every field written from the map by the writing rule.
+// Record from card: every field of the map stored as setField stores it.
 CandidateRecord recordFromCard(const FieldMap &card);
-// Card from record: every field read by the reading rule.
+// Card from record: every field as RecordView::field reads it.
 FieldMap cardFromRecord(const RecordView &record);

@@ -125,11 +125,13 @@ void MappedFile::prepare(size_t from, size_t to) const {
     fileIo().advise(reinterpret_cast<void *>(begin), end - begin, MADV_POPULATE_READ);
 }
 
-void MappedFile::release(size_t to) const {
-  const uintptr_t begin = reinterpret_cast<uintptr_t>(bytes_);
-  const uintptr_t end = pageDown(begin + std::min(to, length_));
+void MappedFile::release(size_t from, size_t to) const {
+  // The page where `from` falls is done with too: the bytes before it were
+  // read first (or, read in parts, are read again through a new fault).
+  const uintptr_t begin = pageDown(reinterpret_cast<uintptr_t>(bytes_ + from));
+  const uintptr_t end = pageDown(reinterpret_cast<uintptr_t>(bytes_ + std::min(to, length_)));
   if (end > begin)
-    fileIo().advise(bytes_, end - begin, MADV_DONTNEED);
+    fileIo().advise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
 }
 
 bool MappedFile::cut() const { return slots[slot_].cut.load(std::memory_order_acquire); }

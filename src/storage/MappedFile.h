@@ -22,10 +22,10 @@ public:
   // The bytes from..to will be read now: their pages are mapped in one call
   // rather than one fault at a time.
   void prepare(size_t from, size_t to) const;
-  // The bytes before `to` will not be read again: their pages leave this
-  // process (they stay in the system's cache), so that reading a large
-  // archive does not grow the process by its size.
-  void release(size_t to) const;
+  // The bytes from..to will not be read again: their pages (but the one
+  // where `to` falls) leave this process (they stay in the system's cache), so that reading
+  // a large archive does not grow the process by its size.
+  void release(size_t from, size_t to) const;
   // True once a page was found missing: the file was cut while mapped.
   bool cut() const;
 

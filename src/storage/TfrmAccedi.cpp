@@ -58,7 +58,8 @@ TfrmAccedi::TfrmAccedi(QWidget *parent) : ArchiveChoiceWindow(face(), parent) {
   setHint(btnCancella, QStringLiteral(" Elimina archivio selezionato "));
   connect(btnCancella, &PictureButton::clicked, this, [this] { btnCancellaClick(); });
 
-  btnArchivio = addButton("btnArchivio", QStringLiteral(":/pictures/apri_archivio.svg"), 500);
+  btnArchivio = addButton("btnArchivio", QStringLiteral(":/pictures/apri_archivio.svg"),
+                          QStringLiteral("Apri archivio"), 500);
   connect(btnArchivio, &PictureButton::clicked, this, [this] { btnArchivioClick(); });
 }
 

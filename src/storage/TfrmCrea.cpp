@@ -37,7 +37,7 @@ TfrmCrea::TfrmCrea(QWidget *parent)
   imgTitolo = new PictureButton(QStringLiteral("imgTitolo"),
                                 QStringLiteral(":/pictures/titolo_crea_concorso.svg"),
                                 QSize(420, 60), {}, g);
-  imgTitolo->setCursor(Qt::ArrowCursor);
+  imgTitolo->setDecorative();
   imgTitolo->move(20, 16);
 
   lblInfo01 = instructionLabel(
@@ -72,6 +72,7 @@ TfrmCrea::TfrmCrea(QWidget *parent)
 
   txtClasse = new QLineEdit(g);
   txtClasse->setObjectName(QStringLiteral("txtClasse"));
+  panTitolo->setBuddy(txtClasse);
   txtClasse->setFont(bold);
   txtClasse->setMaxLength(250);
   txtClasse->setGeometry(206, 300, 750, 30);
@@ -83,11 +84,13 @@ TfrmCrea::TfrmCrea(QWidget *parent)
       new PictureButton(QStringLiteral("imgApplica"),
                         QStringLiteral(":/pictures/applica_chiudi.svg"), QSize(140, 48), {}, g);
   imgApplica->move(660, 380);
+  imgApplica->setAccessibleName(QStringLiteral("Applica e chiudi"));
   connect(imgApplica, &PictureButton::clicked, this, [this] { imgApplicaClick(); });
 
   imgAnnulla = new PictureButton(QStringLiteral("imgAnnulla"),
                                  QStringLiteral(":/pictures/annulla.svg"), QSize(140, 48), {}, g);
   imgAnnulla->move(816, 380);
+  imgAnnulla->setAccessibleName(QStringLiteral("Annulla"));
   connect(imgAnnulla, &PictureButton::clicked, this, [this] { close(); });
 
   imgGuida = new PictureButton(QStringLiteral("imgGuida"), QStringLiteral(":/pictures/guida.svg"),

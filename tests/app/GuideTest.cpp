@@ -12,6 +12,7 @@ const char *kChapters[] = {
     "I concorsi",
     "La scheda del candidato",
     "Graduatorie e stampa",
+    "La graduatoria di merito e la pubblicazione",
     "Ricerca dei candidati",
     "Esportazione dei dati",
     "Importazione dei candidati",

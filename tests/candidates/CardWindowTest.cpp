@@ -279,13 +279,7 @@ TEST_F(CardWindow, SavingThatFailsLeavesTheArchiveAsItWas) {
   open(before);
   QTest::keyClicks(w->txtCandidato, "ROSSI MARIO");
   // Fail the first write of a save, wherever it falls among the calls.
-  int firstWrite = 0;
-  {
-    FaultyFileIo probe;
-    click(w->cmdSalva);
-    firstWrite =
-        int(std::find(probe.names.begin(), probe.names.end(), "write") - probe.names.begin()) + 1;
-  }
+  const int firstWrite = firstCallOf("write", [&] { click(w->cmdSalva); });
   folder.write("Bando.gra", before);
   w->lblPosizione->clear();
   dialogs.clear();
@@ -413,14 +407,9 @@ TEST_F(CardWindow, DeletingThatFailsKeepsTheArchiveAndTheCard) {
   open(before);
   click(w->imgUltimo);
   // Fail the first write of a removal, wherever it falls among the calls.
-  int firstWrite = 0;
-  {
-    const QString number = w->lblPosizione->text();
-    FaultyFileIo probe;
-    removeCard(folder.file("Bando.gra"), folder.file("Concorso.tmp"), number);
-    firstWrite =
-        int(std::find(probe.names.begin(), probe.names.end(), "write") - probe.names.begin()) + 1;
-  }
+  const QString number = w->lblPosizione->text();
+  const int firstWrite = firstCallOf(
+      "write", [&] { removeCard(folder.file("Bando.gra"), folder.file("Concorso.tmp"), number); });
   folder.write("Bando.gra", before);
   dialogs.answer(true);
   {
@@ -460,7 +449,7 @@ TEST_F(CardWindow, HintsGoToTheStatusStrip) {
   EXPECT_EQ(w->panInfo->text(), " Visualizza l'ultima scheda in archivio");
   QApplication::sendEvent(w->cmdCalcola, &enter);
   EXPECT_EQ(w->panInfo->text(),
-            " Calcola il totale dei punti relativi ai titoli e alle prove concorsuali.");
+            " Calcola il totale dei punti relativi ai titoli e alle prove concorsuali. (F9)");
   QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   // The Excel button's frame keeps the hint, the other frames and panels empty it.
@@ -476,13 +465,7 @@ TEST_F(CardWindow, HintsGoToTheStatusStrip) {
 TEST_F(CardWindow, BrowsingThatFailsLeavesAnUnsavedCardUnsaved) {
   open(recordOf("UNO", "1"));
   QTest::keyClicks(w->txtCandidato, "NUOVO");
-  int firstRead = 0;
-  {
-    FaultyFileIo probe;
-    click(w->imgAvanti);
-    firstRead =
-        int(std::find(probe.names.begin(), probe.names.end(), "read") - probe.names.begin()) + 1;
-  }
+  const int firstRead = firstCallOf("read", [&] { click(w->imgAvanti); });
   click(w->cmdNuovo);
   QTest::keyClicks(w->txtCandidato, "NUOVO");
   dialogs.clear();

@@ -98,6 +98,26 @@ TEST(CodeContents, CenturyKeepsThePersonAtMostAHundred) {
   }
 }
 
+TEST(CodeContents, ComposesTheCodeOfAPerson) {
+  struct Case {
+    const char *surname, *name;
+    QDate born;
+    bool female;
+    const char *place, *code;
+  } const cases[] = {
+      {"ROSSI", "MARIO", QDate(1985, 12, 10), false, "A562", "RSSMRA85T10A562S"},
+      {"De Luca", "Maria Grazia", QDate(1990, 3, 5), true, "F839", "DLCMGR90C45F839C"},
+      {"D'AMICO", "ANNA", QDate(2000, 1, 1), true, "f205", "DMCNNA00A41F205I"},
+      {"CARUSO", "NICCOLÒ", QDate(1988, 7, 20), false, "D612", "CRSNCL88L20D612R"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(checks::composeCodiceFiscale(QString::fromUtf8(c.surname), QString::fromUtf8(c.name),
+                                           c.born, c.female, QString::fromLatin1(c.place)),
+              c.code)
+        << c.code;
+  EXPECT_EQ(checks::composeCodiceFiscale("ROSSI", "MARIO", QDate(), false, "H501"), "");
+}
+
 TEST(CardCodeCheck, ReadsTheCardDates) {
   for (const char *typed : {"05/03/1990", "5/3/1990", "05-03-1990", "5.3.1990", " 5/03/1990 "})
     EXPECT_EQ(checks::readCardDate(QString::fromLatin1(typed)), QDate(1990, 3, 5)) << typed;

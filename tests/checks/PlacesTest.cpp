@@ -52,6 +52,24 @@ TEST(Places, TheBuiltInTableKnowsPlacesOfEveryKind) {
   }
   // Corigliano Calabro was merged into Corigliano-Rossano in 2018.
   EXPECT_EQ(table.on(QStringLiteral("D005"), QDate(2019, 1, 1)), nullptr);
+
+  // And by name.
+  struct Named {
+    const char *typed;
+    QDate day;
+    const char *code;
+  } const named[] = {
+      {"Roma (RM)", QDate(1985, 12, 10), "H501"},
+      {"REGGIO CALABRIA", QDate(1985, 12, 10), "H224"},
+      {"Germania", QDate(1970, 1, 1), "Z112"},
+      {"Corigliano Calabro", QDate(2000, 1, 1), "D005"},
+      {"Corigliano Calabro", QDate(2019, 1, 1), nullptr},
+      {"Atlantide", QDate(2000, 1, 1), nullptr},
+  };
+  for (const auto &n : named) {
+    const Place *p = table.named(QString::fromUtf8(n.typed), n.day);
+    EXPECT_EQ(p ? p->code : QString(), QString::fromLatin1(n.code)) << n.typed;
+  }
 }
 
 TEST(Places, TypedNamesMatchWhateverTheirSpelling) {

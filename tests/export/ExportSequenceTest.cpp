@@ -6,6 +6,7 @@
 #include "export/ArchiveExport.h"
 #include "export/CardExport.h"
 #include "export/ExportMessages.h"
+#include "export/PrintedTable.h"
 #include "export/RecordingBackend.h"
 
 #include <QCursor>
@@ -56,6 +57,19 @@ QString quoted(const QString &s) {
   return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
+// The column widths the layout gives the grid, as the export hands them on.
+std::vector<int> paperWidths(const ExportGrid &grid) {
+  std::vector<printedtable::ColumnWords> words(26);
+  std::vector<int> weights;
+  for (int c = 0; c < 26; ++c) {
+    words[c].mustKeep(grid.cell(0, c));
+    for (int r = 1; r < grid.rowCount(); ++r)
+      words[c].wouldKeep(grid.cell(r, c));
+    weights.push_back(kExportColumns[c].width);
+  }
+  return printedtable::columnWidths(words, weights);
+}
+
 QStringList wordCalls(const ExportGrid &grid) {
   QStringList l{
       "CreateObject(\"Word.Application\")",
@@ -70,6 +84,18 @@ QStringList wordCalls(const ExportGrid &grid) {
           .arg(grid.rowCount()),
   };
   const QString table = l.last();
+  // Laid out for paper before it is filled.
+  const QString page = QStringLiteral("Word.Application.Documents.Add.PageSetup");
+  l << page << page + ".Orientation = 1";
+  for (const char *margin : {"TopMargin", "BottomMargin", "LeftMargin", "RightMargin"})
+    l << page + "." + margin + " = 36";
+  l << table + ".Range" << table + ".Range.Font" << table + ".Range.Font.Name = \"Arial\""
+    << table + ".Range.Font.Size = 6" << table + ".LeftPadding = 1" << table + ".RightPadding = 1"
+    << table + ".Rows(1)" << table + ".Rows(1).HeadingFormat = True";
+  for (int c = 1; c <= 26; ++c) {
+    const QString column = table + QStringLiteral(".Columns(%1)").arg(c);
+    l << column << column + QStringLiteral(".Width = %1").arg(paperWidths(grid)[c - 1]);
+  }
   for (int r = 1; r <= grid.rowCount(); ++r)
     for (int c = 1; c <= 26; ++c) {
       const QString cell = table + QStringLiteral(".Cell(%1, %2)").arg(r).arg(c);

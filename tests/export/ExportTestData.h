@@ -13,6 +13,10 @@
 // with a decimal comma.
 QByteArray threeCandidates();
 
+// count cards with every exported field filled as an office would type it
+// (long names and places, dates, a codice fiscale, an e-mail address).
+QByteArray fullCards(int count);
+
 // A grid filled from bytes written as an archive into folder.
 ExportGrid gridOf(const QString &folder, const QByteArray &archive);
 

@@ -21,14 +21,14 @@ namespace {
 class ExportWindow : public WindowsFixture {
 protected:
   ExportWindow() {
-    automation::setWindowsAutomation(&recording);
+    automation::setWindowBackend(&recording);
     folder.write("Prova.gra", threeCandidates());
     // The card window hands its archive over at a click on Excel; a test
     // that shows the export window by itself hands it over directly.
     windows.frmCandidati->lblFile->setText(QStringLiteral("  ") + folder.file("Prova.gra"));
     window().setArchivePath(QStringLiteral("  ") + folder.file("Prova.gra"));
   }
-  ~ExportWindow() override { automation::setWindowsAutomation(nullptr); }
+  ~ExportWindow() override { automation::setWindowBackend(nullptr); }
 
   TfrmEsportaGra &window() { return *windows.frmEsportaGra; }
   QColor colour(QLabel *label) { return label->palette().color(QPalette::WindowText); }
@@ -109,7 +109,9 @@ TEST_F(ExportWindow, LabelsAndPicturesExportTheGrid) {
   QTest::mouseClick(window().imgWord, Qt::LeftButton);
   ASSERT_FALSE(recording.calls.empty());
   EXPECT_EQ(recording.lines().first(), "CreateObject(\"Word.Application\")");
-  EXPECT_EQ(recording.lines().size(), 8 + 4 * 26 * 3 + 1);
+  // The table, its layout for paper (page, font, padding, heading row and
+  // 26 column widths), 4 rows of 26 cells, the release.
+  EXPECT_EQ(recording.lines().size(), 8 + 6 + 4 + 2 + 2 + 26 * 2 + 4 * 26 * 3 + 1);
   EXPECT_TRUE(dialogs.shown.empty());
 
   // A press outside the label that ends on it does nothing.
@@ -123,14 +125,14 @@ TEST_F(ExportWindow, FailuresAreReportedWithTheirMessages) {
   window().show();
   // A failure while finishing the sheet: the Excel message.
   automation::FailingBackend lateFailure(recording, 20);
-  automation::setWindowsAutomation(&lateFailure);
+  automation::setWindowBackend(&lateFailure);
   QTest::mouseClick(window().lblExcel, Qt::LeftButton);
   EXPECT_EQ(dialogs.texts(), QStringList{kExcelExportFailed});
 
   // The spreadsheet cannot be started: the general error report.
   dialogs.clear();
   automation::FailingBackend noStart(recording, 1);
-  automation::setWindowsAutomation(&noStart);
+  automation::setWindowBackend(&noStart);
   QTest::mouseClick(window().lblExcel, Qt::LeftButton);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, TestDialogs::Shown::Error);
@@ -138,7 +140,7 @@ TEST_F(ExportWindow, FailuresAreReportedWithTheirMessages) {
   // The word processor cannot be started: its own message.
   dialogs.clear();
   automation::FailingBackend noWord(recording, 1);
-  automation::setWindowsAutomation(&noWord);
+  automation::setWindowBackend(&noWord);
   QTest::mouseClick(window().lblWord, Qt::LeftButton);
   EXPECT_EQ(dialogs.texts(), QStringList{kWordCreateFailed});
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

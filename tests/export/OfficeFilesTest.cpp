@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -288,6 +291,67 @@ TEST_F(OfficeFiles, DocumentHoldsOneTableOfTheGridAsShown) {
   // The package parts a reader needs are there.
   EXPECT_FALSE(zipEntry(file("archivio.docx"), "[Content_Types].xml").isEmpty());
   EXPECT_FALSE(zipEntry(file("archivio.docx"), "_rels/.rels").isEmpty());
+}
+
+// Twenty-six columns are laid out as a person would print them: A4 on its
+// side, narrow margins, a small font, the caption row on every page.
+TEST_F(OfficeFiles, DocumentIsLaidOutOnAnA4PageOnItsSide) {
+  OfficeBackend backend(file("archivio.docx"));
+  ASSERT_EQ(exportArchiveToWord(backend, grid), QString());
+  const QByteArray xml = zipEntry(file("archivio.docx"), "word/document.xml");
+  EXPECT_TRUE(xml.contains(R"(<w:pgSz w:w="16838" w:h="11906" w:orient="landscape"/>)"));
+  EXPECT_TRUE(xml.contains(R"(<w:pgMar w:top="720" w:right="720" w:bottom="720" w:left="720")"));
+  EXPECT_EQ(xml.count("<w:tblHeader/>"), 1);
+  const QRegularExpression size(QStringLiteral(R"re(<w:sz w:val="(\d+)"/>)re"));
+  int sizes = 0;
+  for (auto it = size.globalMatch(QString::fromUtf8(xml)); it.hasNext(); ++sizes)
+    EXPECT_LE(it.next().captured(1).toInt(), 16); // 8 points or less
+  EXPECT_GE(sizes, 4 * 26);
+  const QRegularExpression column(QStringLiteral(R"re(<w:gridCol w:w="(\d+)"/>)re"));
+  int total = 0;
+  int columns = 0;
+  for (auto it = column.globalMatch(QString::fromUtf8(xml)); it.hasNext(); ++columns)
+    total += it.next().captured(1).toInt();
+  EXPECT_EQ(columns, 26);
+  EXPECT_LE(total, 16838 - 2 * 720);
+}
+
+// Read back by the office program itself where the machine has one.
+TEST_F(OfficeFiles, ThirtyCardsPrintOnFewPagesWithEveryCaptionWordWhole) {
+  if (QStandardPaths::findExecutable("soffice").isEmpty() ||
+      QStandardPaths::findExecutable("pdftotext").isEmpty())
+    GTEST_SKIP() << "no office program to read the document back";
+  const ExportGrid thirty = gridOf(folder.path(), fullCards(30));
+  OfficeBackend backend(file("trenta.docx"));
+  ASSERT_EQ(exportArchiveToWord(backend, thirty), QString());
+  QProcess convert;
+  convert.setWorkingDirectory(out.path());
+  convert.start("soffice", {"-env:UserInstallation=file://" + out.filePath("profilo"), "--headless",
+                            "--convert-to", "pdf", "--outdir", out.path(), file("trenta.docx")});
+  ASSERT_TRUE(convert.waitForFinished(240000));
+  if (!QFileInfo::exists(file("trenta.pdf")))
+    GTEST_SKIP() << "the office program cannot read word-processor documents here";
+
+  QProcess info;
+  info.start("pdfinfo", {file("trenta.pdf")});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const QString details = QString::fromUtf8(info.readAllStandardOutput());
+  const int pages =
+      QRegularExpression(QStringLiteral(R"(Pages:\s+(\d+))")).match(details).captured(1).toInt();
+  EXPECT_GE(pages, 1);
+  EXPECT_LE(pages, 4);
+  EXPECT_TRUE(details.contains("841.89 x 595.") || details.contains("842 x 595"))
+      << details.toStdString();
+
+  // Each caption word is one word on the first page: none is broken.
+  QProcess text;
+  text.start("pdftotext", {"-f", "1", "-l", "1", file("trenta.pdf"), "-"});
+  ASSERT_TRUE(text.waitForFinished(30000));
+  const QStringList words =
+      QString::fromUtf8(text.readAllStandardOutput()).split(QRegularExpression("\\s+"));
+  for (int c = 1; c < 26; ++c)
+    for (const QString &word : thirty.cell(0, c).split(' ', Qt::SkipEmptyParts))
+      EXPECT_TRUE(words.contains(word)) << word.toStdString();
 }
 
 TEST_F(OfficeFiles, CardDocumentHasTheTitleAndTheTableOf46Rows) {

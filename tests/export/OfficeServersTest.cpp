@@ -95,6 +95,21 @@ TEST_F(Servers, WordProcessorRefusesWhatItCannotDo) {
   EXPECT_THROW(document.get("Tables").get("Add", {word.get("Selection").get("Range"), 1, 64}),
                AutomationError);
   EXPECT_NO_THROW(word.get("Selection").get("range").get("Tables").get("Item", {1}));
+  // Laying the table out for paper: what the page and the table take, and
+  // what they refuse.
+  const AutoObject page = document.get("PageSetup");
+  EXPECT_NO_THROW(page.set("Orientation", 1));
+  EXPECT_THROW(page.set("Orientation", 2), AutomationError);
+  EXPECT_NO_THROW(page.set("LeftMargin", 36));
+  EXPECT_THROW(page.set("LeftMargin", -1), AutomationError);
+  EXPECT_THROW(page.set("Gutter", 0), AutomationError);
+  EXPECT_NO_THROW(table.get("Range").get("Font").set("Size", 6));
+  EXPECT_THROW(table.get("Range").set("Text", "x"), AutomationError); // a table takes no text
+  EXPECT_NO_THROW(table.get("Columns", {2}).set("Width", 100));
+  EXPECT_THROW(table.get("Columns", {3}), AutomationError);
+  EXPECT_THROW(table.get("Columns", {1}).set("Width", 0), AutomationError);
+  EXPECT_NO_THROW(table.get("Rows", {1}).set("HeadingFormat", true));
+  EXPECT_THROW(table.get("Rows", {4}), AutomationError);
   EXPECT_THROW(start("Outlook.Application"), AutomationError);
 }
 

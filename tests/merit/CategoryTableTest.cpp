@@ -59,6 +59,12 @@ TEST(CategoryTable, CompetitionUsesItsOwnFileOrTheBuiltInTable) {
   const CategoryTable own = {{"h", false, "atleti"}, {"a", false, "medaglia"}};
   merit::saveTableOfCompetition(archive, own);
   EXPECT_EQ(folder.read("Bando 2024.pref"), "h\t0\tatleti\na\t0\tmedaglia\n");
+  // Made in the program folder, it is as private as the archives.
+  EXPECT_EQ(QFile::permissions(folder.file("Bando 2024.pref")),
+            QFile::permissions(folder.file("Bando 2024.pref")) &
+                (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                 QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+  EXPECT_FALSE(QFile::permissions(folder.file("Bando 2024.pref")) & QFileDevice::ReadOther);
   got = merit::tableOfCompetition(archive);
   EXPECT_TRUE(got.own);
   EXPECT_EQ(got.table, own);

@@ -66,7 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"a blanks-only criterion occurring makes up for a real one",
                   criteria({{kName, "  "}, {kCity, "roma"}}), "DE  LUCA", "MILANO", true},
         MatchCase{"a blanks-only criterion not occurring does not",
-                  criteria({{kName, "  "}, {kCity, "roma"}}), "DE LUCA", "MILANO", false}));
+                  criteria({{kName, "  "}, {kCity, "roma"}}), "DE LUCA", "MILANO", false},
+        MatchCase{"letters of the code page beyond ASCII", criteria({{kName, "€ 5"}}), "X € 5",
+                  "", true},
+        MatchCase{"a letter no archive can hold occurs nowhere, not even as the ? stored",
+                  criteria({{kName, "Łu"}}), "ŁUKASZ", "", false}));
 
 TEST(SearchArchive, ListsSortedResultLinesAndFindsTheLastEqualRecord) {
   TempFolder folder;
@@ -90,5 +94,13 @@ TEST(SearchArchive, ListsSortedResultLinesAndFindsTheLastEqualRecord) {
   EXPECT_EQ(found->card[Email], "4");
 
   EXPECT_FALSE(findRecordOfResultLine(folder.file("C.gra"), "NESSUNO"));
+
+  // Each line keeps its card, so each of the two equal lines opens its own;
+  // when the card no longer gives its line, the line is looked for.
+  EXPECT_EQ(result.cards, (std::vector<int>{2, 1, 4}));
+  EXPECT_EQ(findResultCard(folder.file("C.gra"), 1, result.lines[1])->card[Email], "1");
+  EXPECT_EQ(findResultCard(folder.file("C.gra"), 4, result.lines[2])->card[Email], "4");
+  EXPECT_EQ(findResultCard(folder.file("C.gra"), 3, result.lines[1])->cardNumber, 4);
+  EXPECT_EQ(findResultCard(folder.file("C.gra"), 9, result.lines[0])->cardNumber, 2);
   EXPECT_EQ(searchArchive(folder.file("C.gra"), {}).lines.size(), 4);
 }

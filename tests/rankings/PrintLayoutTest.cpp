@@ -151,9 +151,9 @@ TEST(PrintLayout, NumberedPagesCarryPaginaXDiYAndKeepTheFooterClearOfIt) {
   for (const auto &t : canvas.texts)
     if (t.line.startsWith("Pagina"))
       numbers.emplace_back(t.page, t.y, t.line);
-  EXPECT_EQ(numbers, (std::vector<std::tuple<int, int, QString>>{
-                         {0, 1233, "Pagina 1 di 3"}, {1, 1233, "Pagina 2 di 3"},
-                         {2, 1233, "Pagina 3 di 3"}}));
+  EXPECT_EQ(numbers, (std::vector<std::tuple<int, int, QString>>{{0, 1233, "Pagina 1 di 3"},
+                                                                 {1, 1233, "Pagina 2 di 3"},
+                                                                 {2, 1233, "Pagina 3 di 3"}}));
   // The subtitle stands under the title and moves the rest down by a line.
   EXPECT_EQ(canvas.texts[2].line, style.subtitle);
   EXPECT_EQ(canvas.texts[2].y, 434);
@@ -185,4 +185,109 @@ TEST(PrintLayout, FooterThatWouldMeetThePageNumberMovesToANewPage) {
   EXPECT_EQ(stamp.line, printStamp(kWhen));
   EXPECT_EQ(stamp.page, 1);
   EXPECT_EQ(stamp.y, 134 + 150);
+}
+
+TEST(PrintLayout, AFooterThatWouldFallOffThePageOpensANewOne) {
+  // Three lines fill the first page of 1300: the next line would be at 1171,
+  // and the date 150 below it would fall off the paper.
+  RecordingCanvas canvas(600, 1300);
+  EXPECT_EQ(layOutList(canvas, listOf(3), kWhen), 2);
+  ASSERT_EQ(canvas.texts.size(), 9u);
+  const auto &rule = canvas.texts[7];
+  const auto &stamp = canvas.texts[8];
+  EXPECT_EQ(rule.line, "____________________");
+  EXPECT_EQ(rule.page, 1);
+  EXPECT_EQ(rule.y, 134 + 50);
+  EXPECT_EQ(stamp.page, 1);
+  EXPECT_EQ(stamp.y, 134 + 150);
+
+  // Whatever the page height, the footer starts no lower than a line may.
+  for (int height = 1000; height <= 1600; height += 7) {
+    RecordingCanvas c(600, height);
+    layOutList(c, listOf(6), kWhen);
+    EXPECT_LT(c.texts.back().y, height - 3 * 67) << height;
+  }
+}
+
+TEST(PrintLayout, OnAFinePrinterTheRuleAndTheDateKeepApart) {
+  for (const int dpi : {300, 600, 1200, 2400}) {
+    RecordingCanvas canvas(dpi, 20 * dpi);
+    layOutList(canvas, listOf(1), kWhen);
+    const auto &rule = canvas.texts[canvas.texts.size() - 2];
+    const auto &stamp = canvas.texts.back();
+    EXPECT_GE(stamp.y - rule.y, 3 * characterHeight(8, dpi) / 2) << dpi;
+    EXPECT_GE(stamp.y - rule.y, 100) << dpi;
+  }
+}
+
+namespace {
+
+struct Word {
+  int page;
+  double yMin, yMax;
+  QString text;
+};
+
+// The words of a PDF with their boxes, as pdftotext -bbox gives them, and
+// the height of its pages.
+std::vector<Word> wordsOf(const QString &pdf, double &pageHeight) {
+  QProcess extract;
+  extract.start("pdftotext", {"-bbox", pdf, "-"});
+  extract.waitForFinished(30000);
+  const QString html = QString::fromUtf8(extract.readAllStandardOutput());
+  std::vector<Word> words;
+  int page = -1;
+  const QRegularExpression tag(QStringLiteral(
+      R"re(<page width="[\d.]+" height="([\d.]+)">|)re"
+      R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
+  for (auto it = tag.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (!m.captured(1).isEmpty()) {
+      ++page;
+      pageHeight = m.captured(1).toDouble();
+    } else {
+      words.push_back({page, m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+  }
+  return words;
+}
+
+} // namespace
+
+TEST(PrintLayout, OnAFullLastPageTheFooterIsPrintedWholeOnTheNextPage) {
+  // A4 landscape at the print dialog's 1200 dpi, with as many lines as fill
+  // the pages to the last slot, as 63 cards by name did.
+  TempFolder folder;
+  QPdfWriter measure(folder.file("misura.pdf"));
+  measure.setResolution(1200);
+  measure.setPageOrientation(QPageLayout::Landscape);
+  int lines = 1;
+  for (;; ++lines) { // one line more would open a page: this many fill the last
+    RecordingCanvas probe(measure.logicalDpiY(), measure.height());
+    layOutList(probe, listOf(lines + 1), kWhen);
+    const auto &next = probe.texts[probe.texts.size() - 3];
+    if (next.page > 0 && next.y == 2 * characterHeight(8, measure.logicalDpiY()))
+      break;
+  }
+
+  const QString pdf = folder.file("stampa.pdf");
+  {
+    QPdfWriter writer(pdf);
+    writer.setResolution(1200);
+    printList(writer, listOf(lines), kWhen);
+  }
+  double pageHeight = 0;
+  const std::vector<Word> words = wordsOf(pdf, pageHeight);
+  ASSERT_FALSE(words.empty());
+  const auto find = [&](const QString &text) {
+    return *std::find_if(words.begin(), words.end(), [&](const Word &w) { return w.text == text; });
+  };
+  const Word rule = find(QStringLiteral("____________________"));
+  const Word stamp = find(QStringLiteral("Stampa"));
+  const Word lastLine = *std::find_if(words.rbegin(), words.rend(),
+                                      [](const Word &w) { return w.text == "CANDIDATO"; });
+  EXPECT_EQ(rule.page, lastLine.page + 1);
+  EXPECT_EQ(stamp.page, rule.page);
+  EXPECT_LE(stamp.yMax, pageHeight);
+  EXPECT_LT(rule.yMax, stamp.yMin); // the two do not overlap
 }

@@ -12,6 +12,7 @@
 
 #include <QImageReader>
 #include <QTimer>
+#include <tuple>
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(SearchWindow, SearchShowsResultsAndBackKeepsTheCriteria) {
   EXPECT_FALSE(w->cmdStampa->isEnabled());
 }
 
-TEST_F(SearchWindow, FindInResultsAndLoadTheLaterOfTwoEqualCards) {
+TEST_F(SearchWindow, FindInResultsAndLoadTheCardOfTheLineClicked) {
   QTest::mouseClick(w->cmdTrova, Qt::LeftButton); // no criteria: every record
   ASSERT_EQ(w->lstRecords->count(), 4);
   QTest::keyClicks(w->txtTrova, "rossi");
@@ -84,9 +85,9 @@ TEST_F(SearchWindow, FindInResultsAndLoadTheLaterOfTwoEqualCards) {
   doubleClickLine(w->lstRecords, 2);
   EXPECT_FALSE(w->isVisible());
   TfrmCandidati *card = windows.frmCandidati;
-  EXPECT_EQ(card->lblPosizione->text(), "4");
+  EXPECT_EQ(card->lblPosizione->text(), "1");
   EXPECT_EQ(card->txtCandidato->text(), "ROSSI MARIO");
-  EXPECT_EQ(card->txtEmail->text(), "quarto");
+  EXPECT_EQ(card->txtEmail->text(), "primo");
 
   // Closing emptied the criteria and the list but left Stampa enabled.
   w->show();
@@ -98,6 +99,19 @@ TEST_F(SearchWindow, FindInResultsAndLoadTheLaterOfTwoEqualCards) {
   EXPECT_EQ(
       dialogs.texts(),
       QStringList{"Operazione di stampa non applicabile: la lista non contiene nessuna voce."});
+}
+
+// Two candidates whose result lines read the same: each line opens its own
+// card, in file order, never the later card for both.
+TEST_F(SearchWindow, EachOfTwoIdenticalLinesOpensItsOwnCard) {
+  for (const auto &[row, number, email] : {std::tuple{2, "1", "primo"}, {3, "4", "quarto"}}) {
+    w->show();
+    QTest::mouseClick(w->cmdTrova, Qt::LeftButton);
+    ASSERT_EQ(w->lstRecords->line(2), w->lstRecords->line(3));
+    doubleClickLine(w->lstRecords, row);
+    EXPECT_EQ(windows.frmCandidati->lblPosizione->text(), number);
+    EXPECT_EQ(windows.frmCandidati->txtEmail->text(), email);
+  }
 }
 
 TEST_F(SearchWindow, DoubleClickWithoutSelectionClosesAndLoadsNothing) {

@@ -231,30 +231,46 @@ TEST(ArchiveFile, MappedOrReadInBlocksTheVisitsAreTheSame) {
 }
 
 TEST(ArchiveFile, AnArchiveCutByAnotherProgramDuringAReadIsAFailedReadNotACrash) {
-  TempFolder folder;
-  folder.write("A.gra", archiveOf(5));
-  const QString path = folder.file("A.gra");
-  std::vector<int> visited;
-  QStringList names;
-  {
-    const ArchiveFile a = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
-    EXPECT_THROW(a.readAll([&](int index, RecordView r) {
-      visited.push_back(index);
-      names << r.field(Candidato);
-      // A program that ignores the lock empties the file in the middle of it.
-      if (index == 1) {
-        EXPECT_TRUE(QFile::resize(path, 0));
-      }
-    }),
-                 ArchiveError);
+  struct Case {
+    const char *what;
+    int cutDuring; // the record being visited when the file is cut
+    qint64 cutTo;  // the file's new length
+    std::vector<int> visited;
+  };
+  const Case cases[] = {
+      // The pages of the records after the cut are gone: the first one
+      // touched is the last one seen.
+      {"emptied", 1, 0, {0, 1, 2}},
+      // The last record loses its end, but the bytes read still sit in the
+      // last page of the file, where no fault tells of the cut: the length
+      // does.
+      {"cut inside the last record", 0, 4 * 6019 + 100, {0, 1, 2, 3, 4}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    folder.write("A.gra", archiveOf(5));
+    const QString path = folder.file("A.gra");
+    std::vector<int> visited;
+    QStringList names;
+    {
+      const ArchiveFile a = ArchiveFile::openForUse(path, ArchiveFile::Access::Read);
+      EXPECT_THROW(a.readAll([&](int index, RecordView r) {
+        visited.push_back(index);
+        names << r.field(Candidato);
+        // A program that ignores the lock cuts the file in the middle of it.
+        if (index == c.cutDuring) {
+          EXPECT_TRUE(QFile::resize(path, c.cutTo));
+        }
+      }),
+                   ArchiveError);
+    }
+    ASSERT_EQ(visited, c.visited);
+    for (int i = 0; i <= c.cutDuring; ++i)
+      EXPECT_EQ(names[i], QStringLiteral("CAND %1").arg(i + 1));
+    // The program goes on: the archive reads as what it now holds.
+    EXPECT_EQ(visitsOf(path).size(), static_cast<size_t>(c.cutTo / 6019));
   }
-  // The record being read when the pages went missing is the last one seen.
-  ASSERT_EQ(visited, (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(names.mid(0, 2), (QStringList{"CAND 1", "CAND 2"}));
-  // The program goes on: the archive, now empty, reads as such.
-  EXPECT_TRUE(visitsOf(path).empty());
-  folder.write("A.gra", archiveOf(3));
-  EXPECT_EQ(visitsOf(path).size(), 3u);
 }
 
 TEST(ArchiveFileDeathTest, ABusErrorOutsideTheArchivesStillStopsTheProgram) {

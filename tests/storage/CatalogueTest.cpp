@@ -53,22 +53,6 @@ TEST(Catalogue, NamesAreCheckedCleanedAndUsedInAnyCase) {
   EXPECT_FALSE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
 }
 
-TEST(Catalogue, DeletingACompetitionDeletesItsPreferenceTable) {
-  EXPECT_EQ(catalogue::preferenceTableOf("Bando 2024.gra"), "Bando 2024.pref");
-  EXPECT_EQ(catalogue::preferenceTableOf("/cartella/ALFA.GRA"), "/cartella/ALFA.pref");
-  TempFolder folder;
-  folder.write("Bando 2024.gra", {});
-  folder.write("Bando 2024.pref", "a\t0\tmedaglia\n");
-  folder.write("Altro.gra", {});
-  folder.write("Altro.pref", "a\t0\tmedaglia\n");
-  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
-  EXPECT_FALSE(QFile::exists(folder.file("Bando 2024.pref")));
-  EXPECT_TRUE(QFile::exists(folder.file("Altro.pref")));
-  // A competition without a table of its own is deleted as before.
-  folder.write("Senza.gra", {});
-  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Senza.gra"));
-}
-
 // An archive copied from a Windows disk may carry its name in Windows-1252
 // bytes, which are not UTF-8: it is listed under those bytes read as
 // Windows-1252 and used through that name like any other.
@@ -113,4 +97,20 @@ TEST(Catalogue, ANameInWindowsBytesIsListedAndUsed) {
   EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Città di Forlì.gra"));
   EXPECT_EQ(content(), "missing");
   EXPECT_EQ(catalogue::listArchives(folder.path()), QStringList{"Bando.gra"});
+}
+
+TEST(Catalogue, DeletingACompetitionDeletesItsPreferenceTable) {
+  EXPECT_EQ(catalogue::preferenceTableOf("Bando 2024.gra"), "Bando 2024.pref");
+  EXPECT_EQ(catalogue::preferenceTableOf("/cartella/ALFA.GRA"), "/cartella/ALFA.pref");
+  TempFolder folder;
+  folder.write("Bando 2024.gra", {});
+  folder.write("Bando 2024.pref", "a\t0\tmedaglia\n");
+  folder.write("Altro.gra", {});
+  folder.write("Altro.pref", "a\t0\tmedaglia\n");
+  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
+  EXPECT_FALSE(QFile::exists(folder.file("Bando 2024.pref")));
+  EXPECT_TRUE(QFile::exists(folder.file("Altro.pref")));
+  // A competition without a table of its own is deleted as before.
+  folder.write("Senza.gra", {});
+  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Senza.gra"));
 }

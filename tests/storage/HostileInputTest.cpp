@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 
 // Hostile text pasted into the windows, competition names that cannot become
@@ -64,7 +65,8 @@ TEST_F(HostileInput, EveryFieldKeepsOneLineOfStorableTextWhateverIsPasted) {
     if (judgedByACheck(window))
       continue;
     for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
-      if (field->isReadOnly())
+      // A number box's own validator lets nothing but its number in.
+      if (field->isReadOnly() || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
         continue;
       ++fields;
       for (const auto &c : cases) {
@@ -85,7 +87,7 @@ TEST_F(HostileInput, EveryFieldKeepsOneLineOfStorableTextWhateverIsPasted) {
       }
     }
   }
-  EXPECT_EQ(everyWindow().size(), 18);
+  EXPECT_EQ(everyWindow().size(), 22);
   EXPECT_GT(fields, 80); // the card alone has more than 80 fields
 }
 

@@ -76,3 +76,12 @@ int FaultyFileIo::remove(const char *p) { return hit("remove") ? -1 : FileIo::re
 int FaultyFileIo::rename(const char *f, const char *t) {
   return hit("rename") ? -1 : FileIo::rename(f, t);
 }
+
+int firstCallOf(const char *name, const std::function<void()> &action) {
+  FaultyFileIo probe;
+  action();
+  for (std::size_t i = 0; i < probe.names.size(); ++i)
+    if (probe.names[i] == name)
+      return int(i) + 1;
+  return 0;
+}

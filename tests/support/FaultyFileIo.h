@@ -2,6 +2,7 @@
 
 #include "storage/FileIo.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,3 +44,8 @@ private:
   int failAt_;
   bool diskFull_ = false;
 };
+
+// The number of the first call named name ("write", "read", ...) that action
+// makes, counted as FaultyFileIo counts, so that a later run of the same
+// action can be made to fail there; 0 when action makes no such call.
+int firstCallOf(const char *name, const std::function<void()> &action);

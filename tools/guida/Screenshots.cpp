@@ -13,12 +13,14 @@
 #include "candidates/ScoreSheet.h"
 #include "candidates/TfrmCandidati.h"
 #include "candidates/TfrmCartellaGra.h"
-#include "checks/CodiceFiscale.h"
+#include "checks/CodeContents.h"
+#include "checks/Places.h"
 #include "common/Dialogs.h"
 #include "common/Help.h"
 #include "common/ProgramFolder.h"
 #include "common/Shell.h"
 #include "import/TfrmImporta.h"
+#include "merit/TfrmGraduatoria_MER.h"
 #include "rankings/TfrmGraduatoria_WIN.h"
 #include "rankings/TfrmSelezione.h"
 #include "storage/ArchiveFile.h"
@@ -36,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -133,7 +136,7 @@ const Candidate kCandidates[] = {
      "LU",
      "IDONEO",
      "Servizio militare",
-     {"6", "5", "1,5", "23", "25"}},
+     {"6", "5", "1", "23", "25"}},
     {"RICCI MARCO",
      "Massa",
      "27/05/1994",
@@ -174,6 +177,18 @@ const Candidate kCandidates[] = {
 
 const QString kMainCompetition = QStringLiteral("Comune di Lucca - Istruttore amministrativo 2024");
 
+// The candidate's own codice fiscale, so that the card's mark shows it agrees.
+QString codiceFiscale(const Candidate &c) {
+  const QString name = QString::fromLatin1(c.name);
+  const QDate born =
+      QDate::fromString(QString::fromLatin1(c.birthdate), QStringLiteral("dd/MM/yyyy"));
+  const checks::Place *place =
+      checks::PlaceTable::builtIn().named(QString::fromLatin1(c.birthplace), born);
+  return checks::composeCodiceFiscale(name.section(u' ', 0, 0), name.section(u' ', 1), born,
+                                      QLatin1String(c.sex) == QLatin1String("F"),
+                                      place ? place->code : QStringLiteral("Z999"));
+}
+
 // The applications of a further competition as an office receives them: a
 // CSV list, with one application sent twice, a code with a wrong check
 // character, points written in words and a Romanian name.
@@ -194,21 +209,11 @@ void writeWholeFile(const QString &path, const QByteArray &bytes) {
     std::fprintf(stderr, "selvano-screenshots: impossibile scrivere %s\n", qPrintable(path));
 }
 
-// A codice fiscale of the right form whose check character fits.
-QString codiceFiscale(int n) {
-  const QString letters = QStringLiteral("RSSMRA88D12E715");
-  QString base = letters;
-  base[2] = QChar('A' + n % 26);
-  for (char c = 'A'; c <= 'Z'; ++c)
-    if (checks::isValidCodiceFiscale(base + QChar(c)))
-      return base + QChar(c);
-  return base + QLatin1Char('X');
-}
 
 CandidateRecord recordOf(const Candidate &c, int n) {
   CandidateRecord r;
   r.setField(Field::Candidato, c.name);
-  r.setField(Field::CodFisc, codiceFiscale(n));
+  r.setField(Field::CodFisc, codiceFiscale(c));
   r.setField(Field::LuogoNasc, c.birthplace);
   r.setField(Field::DataNasc, c.birthdate);
   r.setField(Field::Sesso, c.sex);
@@ -232,7 +237,11 @@ CandidateRecord recordOf(const Candidate &c, int n) {
   r.setField(Field::Familiari, n % 3 == 0 ? QStringLiteral("2") : QStringLiteral("0"));
   r.setField(Field::Studio, QStringLiteral("Laurea magistrale"));
   r.setField(Field::Condanne, QStringLiteral("Nessuna"));
-  r.setField(Field::Preferenze, n % 4 == 0 ? QStringLiteral("Figli a carico") : QString());
+  // A few preference titles, so that the ranking of merit has some to weigh:
+  // Colombo's precedes Esposito's at equal score.
+  const char *const preferences[] = {"[f] invalido civile", "", "[e2] due figli a carico", "",
+                                     "", "[g] congedata senza demerito", "", "", "", ""};
+  r.setField(Field::Preferenze, QString::fromUtf8(preferences[n % 10]));
   r.setField(Field::NoteGra, c.note);
   r.setField(Field::Annotazioni, QStringLiteral("Domanda pervenuta tramite PEC"));
   r.setField(Field::Esito, c.outcome);
@@ -491,6 +500,7 @@ int main(int argc, char **argv) {
         if (auto *check = child<QPushButton>(window, "cmdVerifica"))
           check->click();
       });
+  camera.shootModal("titoli_preferenza", [&] { click(child(card, "cmdTitoliPreferenza")); });
   camera.shootModal("guida", [&] { w.frmHelpForm->showTopic(HelpTopicId::Candidati); });
   card->hide();
 
@@ -508,6 +518,22 @@ int main(int argc, char **argv) {
   showWorking(ranking);
   camera.shootWorking(ranking, "graduatoria_punteggio");
   ranking->hide();
+
+  auto *merit = w.frmGraduatoria_MER;
+  merit->open(programFolder() + kMainCompetition + ".gra", kMainCompetition);
+  showWorking(merit);
+  camera.shootWorking(merit, "graduatoria_merito");
+  camera.shootModal(
+      "pubblica", [&] { click(child(merit, "cmdPubblica")); },
+      [](QWidget *publish) {
+        if (auto *posts = child<QSpinBox>(publish, "txtPosti"))
+          posts->setValue(3);
+        if (auto *file = child<QLineEdit>(publish, "txtFile"))
+          file->setText(QStringLiteral("/home/ufficio/Pubblicazioni/Istruttore 2024 - "
+                                       "vincitori.csv"));
+      });
+  camera.shootModal("categorie", [&] { click(child(merit, "cmdCategorie")); });
+  merit->hide();
 
   destroyWindows();
   return 0;

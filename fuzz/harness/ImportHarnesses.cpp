@@ -97,18 +97,21 @@ std::vector<Row> readRows(import::TableReader &reader) {
 }
 
 // Rows written back as CSV, every cell quoted, and read again with the same
-// separator give the same cells.
+// separator give the same cells. The text goes back as UTF-16, unit for
+// unit, so that whatever the first reading made of broken input (a lone
+// surrogate of a damaged UTF-16 file) comes back as it was.
 void checkCsvRoundTrip(const std::vector<Row> &rows, QChar separator) {
-  QByteArray written;
+  QString text;
   for (const Row &row : rows) {
     QStringList cells;
     for (const Cell &c : row.cells)
       cells << c.text;
-    written += import::csvLine(cells, separator, true).toUtf8() + "\r\n";
+    text += import::csvLine(cells, separator, true) + QStringLiteral("\r\n");
   }
+  QByteArray written(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
   QBuffer buffer(&written);
   buffer.open(QIODevice::ReadOnly);
-  import::CsvReader again(buffer, {import::TextEncoding::Utf8, 0}, separator);
+  import::CsvReader again(buffer, {import::TextEncoding::Utf16LE, 0}, separator);
   Row row;
   for (const Row &original : rows) {
     FUZZ_CHECK(again.next(row));
@@ -179,7 +182,7 @@ void xlsxTable(const uint8_t *data, size_t size) {
   // A whole package as it is, or the parts of one separated by a byte 1:
   // the sheet, the shared strings, the styles, the workbook.
   QByteArray package = bytes;
-  if (!bytes.startsWith("PK")) {
+  if (!bytes.startsWith(QByteArray("PK\x03\x04", 4))) {
     const QList<QByteArray> parts = bytes.split('\x01');
     std::vector<std::pair<const char *, QByteArray>> files = {
         {"xl/worksheets/sheet1.xml", parts.value(0)},

@@ -267,6 +267,11 @@ bool XlsxReader::next(Row &row) {
     int number = r.isEmpty() ? lastRow_ + 1 : r.toInt();
     if (number <= 0 || number > kMaxRows)
       throw ImportError(damagedFileMessage(QStringLiteral("una riga ha il numero \"%1\"").arg(r)));
+    // A workbook lists its rows in order; one that does not would give two
+    // rows the same number in every message about them.
+    if (number <= lastRow_)
+      throw ImportError(damagedFileMessage(
+          QStringLiteral("la riga %1 viene dopo la riga %2").arg(number).arg(lastRow_)));
     row.number = number;
     lastRow_ = number;
     int nextColumn = 0;

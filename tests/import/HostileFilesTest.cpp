@@ -65,6 +65,11 @@ const std::vector<Hostile> &hostileFiles() {
       {"a row past the last one", "riga.xlsx",
        [](const QString &p) { xlsxWith(p, "<row r=\"1048577\"><c><v>1</v></c></row>"); },
        "Il file è danneggiato e non si può importare: una riga ha il numero \"1048577\"."},
+      {"rows out of order", "ordine.xlsx",
+       [](const QString &p) {
+         xlsxWith(p, "<row r=\"5\"><c><v>1</v></c></row><row r=\"3\"><c><v>2</v></c></row>");
+       },
+       "Il file è danneggiato e non si può importare: la riga 3 viene dopo la riga 5."},
       {"a 2 GB cell, here one past the limit", "cella.xlsx",
        [](const QString &p) {
          xlsxWith(p, "<row r=\"1\"><c t=\"inlineStr\"><is><t>" + QByteArray(32768, 'x') +

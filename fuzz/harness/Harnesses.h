@@ -24,6 +24,13 @@ void passwordFile(const uint8_t *data, size_t size);
 void codiceFiscale(const uint8_t *data, size_t size);
 // The partita IVA check and its office.
 void partitaIva(const uint8_t *data, size_t size);
+// A CSV or text file read as a table, written back and read again, and its
+// rows made into cards.
+void csvTable(const uint8_t *data, size_t size);
+// An .xlsx workbook (a whole package, or its sheet, shared strings, styles
+// and workbook parts separated by a byte 1) read as a table, and its rows
+// made into cards.
+void xlsxTable(const uint8_t *data, size_t size);
 
 struct HarnessEntry {
   const char *name; // the folder of its corpus under fuzz/corpus/
@@ -37,6 +44,8 @@ inline constexpr HarnessEntry kHarnesses[] = {
     {"password_file", &passwordFile},
     {"codice_fiscale", &codiceFiscale},
     {"partita_iva", &partitaIva},
+    {"csv_table", &csvTable},
+    {"xlsx_table", &xlsxTable},
 };
 
 // Reports a broken invariant and aborts, which both libFuzzer and the test

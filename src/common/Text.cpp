@@ -93,4 +93,18 @@ QString lower(const QString &s) {
   return out;
 }
 
+QString foldCase(const QString &s) {
+  QString out = s;
+  for (QChar &c : out) {
+    const char16_t u = c.unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7))
+      c = QChar(u + 32);
+    else if (u == 0x160 || u == 0x152 || u == 0x17D) // Š Œ Ž
+      c = QChar(u + 1);
+    else if (u == 0x178) // Ÿ
+      c = QChar(0xFF);
+  }
+  return out;
+}
+
 } // namespace text

@@ -36,5 +36,9 @@ inline std::string_view trim(std::string_view bytes) {
 QString upper(const QString &s);
 // Only A-Z become a-z; everything else stays.
 QString lower(const QString &s);
+// Every capital letter of Windows-1252 in its small form, the accented
+// ones (À … Ý, Š, Œ, Ž, Ÿ) included. Only for telling whether two names
+// are the same, as the file names of Windows are; never for shown text.
+QString foldCase(const QString &s);
 
 } // namespace text

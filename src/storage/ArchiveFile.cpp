@@ -4,6 +4,7 @@
 #include "common/Progress.h"
 #include "storage/FileIo.h"
 #include "storage/MappedFile.h"
+#include "storage/NativeNames.h"
 
 #include <QFileInfo>
 #include <QThread>
@@ -61,9 +62,9 @@ bool stillNamed(int fd, const QByteArray &native) {
 // we waited for its lock is not the archive any more: open the new one.
 int openLocked(const QString &path, int flags, int lockOperation) {
   FileIo &io = fileIo();
-  const QByteArray native = QFile::encodeName(path);
+  const QByteArray bytes = native::path(path);
   for (int attempt = 0; attempt < 100; ++attempt) {
-    const int fd = io.open(native.constData(), flags, 0);
+    const int fd = io.open(bytes.constData(), flags, 0);
     if (fd < 0)
       return -1;
     if (!waitForLock(fd, lockOperation)) {
@@ -72,7 +73,7 @@ int openLocked(const QString &path, int flags, int lockOperation) {
       errno = err;
       return -1;
     }
-    if (stillNamed(fd, native))
+    if (stillNamed(fd, bytes))
       return fd;
     io.close(fd);
   }
@@ -527,9 +528,120 @@ void removeCard(const QString &archivePath, const QString &tempPath,
 
   if (io.sync(temp) != 0)
     abandon(tempPath, "scrittura");
-  if (io.rename(nativeTemp.constData(), QFile::encodeName(archivePath).constData()) != 0)
+  if (io.rename(nativeTemp.constData(), native::path(archivePath).constData()) != 0)
     abandon(archivePath, "sostituzione");
   syncFolderOf(archivePath);
   io.close(temp);
   io.close(archive);
+}
+
+ArchiveBatch::ArchiveBatch(const QString &archivePath,
+                           const std::function<void(int, RecordView)> &visit)
+    : archivePath_(archivePath), tempPath_(archivePath + QStringLiteral(".tmp")) {
+  FileIo &io = fileIo();
+  archive_ = openLocked(archivePath_, O_RDWR, LOCK_EX);
+  if (archive_ < 0)
+    fail(archivePath_, "apertura");
+  temp_ = openLocked(tempPath_, O_WRONLY | O_CREAT, LOCK_EX);
+  if (temp_ < 0) {
+    const int err = errno;
+    // A scratch file another copy holds is theirs; any other one is a
+    // leftover of ours.
+    if (err != ETIMEDOUT)
+      io.remove(QFile::encodeName(tempPath_).constData());
+    io.close(archive_);
+    archive_ = -1;
+    errno = err;
+    fail(tempPath_, "creazione");
+  }
+  if (io.truncate(temp_, 0) != 0)
+    abandon(tempPath_, "creazione");
+  struct stat st {};
+  if (io.stat(archive_, &st) != 0)
+    abandon(archivePath_, "lunghezza");
+  stored_ = static_cast<int>(st.st_size / kRecordSize);
+  if (io.seek(archive_, 0, SEEK_SET) < 0)
+    abandon(archivePath_, "posizionamento");
+
+  block_.resize(static_cast<size_t>(kBlockRecords) * kRecordSize);
+  for (int index = 0; index < stored_;) {
+    const int records = std::min(kBlockRecords, stored_ - index);
+    const size_t want = static_cast<size_t>(records) * kRecordSize;
+    const ssize_t got = readFully(archive_, block_.data(), want);
+    if (got != static_cast<ssize_t>(want)) {
+      if (got >= 0)
+        errno = EIO;
+      abandon(archivePath_, "lettura");
+    }
+    for (int i = 0; i < records; ++i)
+      visit(index + i, RecordView(block_.data() + static_cast<size_t>(i) * kRecordSize));
+    if (!writeFully(temp_, block_.data(), want))
+      abandon(tempPath_, "scrittura");
+    io.startWriteback(temp_, static_cast<off_t>(written_), static_cast<off_t>(want));
+    written_ += static_cast<qint64>(want);
+    index += records;
+  }
+  block_.clear();
+}
+
+ArchiveBatch::~ArchiveBatch() {
+  FileIo &io = fileIo();
+  if (temp_ >= 0) {
+    io.close(temp_);
+    io.remove(QFile::encodeName(tempPath_).constData());
+  }
+  if (archive_ >= 0)
+    io.close(archive_);
+}
+
+void ArchiveBatch::abandon(const QString &path, const char *what) {
+  const int err = errno;
+  FileIo &io = fileIo();
+  io.close(temp_);
+  io.remove(QFile::encodeName(tempPath_).constData());
+  io.close(archive_);
+  temp_ = -1;
+  archive_ = -1;
+  errno = err;
+  fail(path, what);
+}
+
+void ArchiveBatch::flush() {
+  if (block_.empty())
+    return;
+  if (temp_ < 0) {
+    errno = EBADF;
+    fail(tempPath_, "scrittura");
+  }
+  if (!writeFully(temp_, block_.data(), block_.size()))
+    abandon(tempPath_, "scrittura");
+  fileIo().startWriteback(temp_, static_cast<off_t>(written_), static_cast<off_t>(block_.size()));
+  written_ += static_cast<qint64>(block_.size());
+  block_.clear();
+}
+
+void ArchiveBatch::append(const CandidateRecord &record) {
+  block_.insert(block_.end(), record.data(), record.data() + kRecordSize);
+  ++appended_;
+  if (block_.size() >= static_cast<size_t>(kBlockRecords) * kRecordSize)
+    flush();
+}
+
+void ArchiveBatch::commit() {
+  flush();
+  if (temp_ < 0) {
+    errno = EBADF;
+    fail(tempPath_, "scrittura");
+  }
+  FileIo &io = fileIo();
+  if (io.sync(temp_) != 0)
+    abandon(tempPath_, "scrittura");
+  if (io.rename(QFile::encodeName(tempPath_).constData(),
+                QFile::encodeName(archivePath_).constData()) != 0)
+    abandon(archivePath_, "sostituzione");
+  syncFolderOf(archivePath_);
+  io.close(temp_);
+  io.close(archive_);
+  temp_ = -1;
+  archive_ = -1;
 }

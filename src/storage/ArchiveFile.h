@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 class MappedFile;
 
@@ -87,3 +88,42 @@ void removeCard(const QString &archivePath, const QString &tempPath, const QStri
 
 // Times a writer waits for another running copy to finish before giving up.
 inline constexpr int kLockWaitMilliseconds = 5000;
+
+// Appends many records as one operation: all of them or, whatever happens
+// on the way (a full disk, a killed program), none. The archive's records
+// and the new ones are written to a scratch file beside it (the archive's
+// path and ".tmp"), which then takes the archive's place in one rename. The
+// archive is locked for writing from the start to the end, so another
+// running copy waits as it waits for any write.
+class ArchiveBatch {
+public:
+  // Takes the lock and copies the archive's whole records to the scratch
+  // file, showing each one to visit on the way. The archive must exist.
+  ArchiveBatch(const QString &archivePath,
+               const std::function<void(int index, RecordView record)> &visit);
+  // Without commit(), the scratch file goes and the archive stays as it was.
+  ~ArchiveBatch();
+  ArchiveBatch(const ArchiveBatch &) = delete;
+  ArchiveBatch &operator=(const ArchiveBatch &) = delete;
+
+  void append(const CandidateRecord &record);
+  // Records in the archive before the batch, and records appended.
+  int storedCount() const { return stored_; }
+  int appendedCount() const { return appended_; }
+  // Puts the archive with the new records in place; raises ArchiveError,
+  // and leaves the archive as it was, when that cannot be done.
+  void commit();
+
+private:
+  [[noreturn]] void abandon(const QString &path, const char *what);
+  void flush();
+
+  QString archivePath_;
+  QString tempPath_;
+  int archive_ = -1;
+  int temp_ = -1;
+  int stored_ = 0;
+  int appended_ = 0;
+  qint64 written_ = 0;
+  std::vector<char> block_;
+};

@@ -4,13 +4,13 @@
 #include "common/FileModes.h"
 #include "common/Text.h"
 #include "storage/FileIo.h"
+#include "storage/NativeNames.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace catalogue {
@@ -22,19 +22,23 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 
 QStringList listArchives(const QString &folder) {
   QStringList names;
-  const QDir dir(folder);
-  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
-  for (const QFileInfo &info : entries) {
-    const QString name = info.fileName();
-    if (name.startsWith(u'.') || info.isSymLink() || !info.isFile())
+  QByteArray dirPath = QFile::encodeName(folder);
+  if (!dirPath.endsWith('/'))
+    dirPath += '/';
+  for (const native::Entry &entry : native::entries(folder)) {
+    if (entry.name.startsWith(u'.') || !text::lower(entry.name).endsWith(QLatin1String(".gra")))
       continue;
-    if (!text::lower(name).endsWith(QLatin1String(".gra")))
+    const QByteArray path = dirPath + entry.bytes;
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
       continue;
-    const QByteArray native = QFile::encodeName(info.absoluteFilePath());
-    if (::access(native.constData(), R_OK | W_OK) != 0)
+    if (::access(path.constData(), R_OK | W_OK) != 0)
       continue;
-    names.push_back(name);
+    names.push_back(entry.name);
   }
+  // A name in Windows-1252 bytes that reads as one in UTF-8 beside it would
+  // open that one: it is listed once.
+  names.removeDuplicates();
   sortLines(names);
   return names;
 }
@@ -71,19 +75,24 @@ NameProblem checkName(const QString &trimmedName) {
 
 namespace {
 
+// A file name as compared: every letter in one case, accented ones
+// included, and an accent typed as a letter of its own (as some systems
+// write names) joined to its letter.
+QString comparable(const QString &fileName) {
+  return text::foldCase(fileName.normalized(QString::NormalizationForm_C));
+}
+
 // The entries of folder whose names equal name + ".gra" in any letter case,
 // the exact one first.
 QStringList entriesNamed(const QString &folder, const QString &trimmedName) {
   const QString exact = trimmedName + QStringLiteral(".gra");
-  const QString wanted = text::lower(exact);
-  const QDir dir(folder);
-  const QStringList entries =
-      dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  const QString wanted = comparable(exact);
   QStringList found;
-  for (const QString &entry : entries) {
+  for (const native::Entry &e : native::entries(folder)) {
+    const QString &entry = e.name;
     if (entry == exact)
       found.prepend(entry);
-    else if (text::lower(entry) == wanted)
+    else if (comparable(entry) == wanted)
       found.append(entry);
   }
   return found;
@@ -124,11 +133,11 @@ bool deleteArchive(const QString &folder, const QString &fileName) {
   if (!dirPath.endsWith(u'/'))
     dirPath += u'/';
   FileIo &io = fileIo();
-  if (io.remove(QFile::encodeName(dirPath + fileName).constData()) != 0)
+  if (io.remove(native::path(dirPath + fileName).constData()) != 0)
     return false;
   // A table left behind would silently pass to a later competition of the
   // same name.
-  const QByteArray table = QFile::encodeName(dirPath + preferenceTableOf(fileName));
+  const QByteArray table = native::path(dirPath + preferenceTableOf(fileName));
   return io.remove(table.constData()) == 0 || errno == ENOENT;
 }
 

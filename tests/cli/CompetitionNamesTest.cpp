@@ -7,9 +7,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +68,7 @@ const QStringList kCommands[] = {
     {"export", "NOME", "--docx", "OUT"},
     {"card-docx", "NOME", "1", "OUT"},
     {"check-cards", "NOME"},
+    {"import", "NOME", "OUT"},
 };
 
 QStringList withName(QStringList args, const QString &name, const QString &out) {
@@ -149,6 +154,36 @@ TEST_F(CompetitionNames, ANameInAnotherLetterCaseIsTheSameCompetition) {
   EXPECT_EQ(run(folder, {"cards", "bando 2024"}).status, 0);
   EXPECT_EQ(run(folder, {"delete", "BANDO 2024"}).status, 0);
   EXPECT_EQ(everythingUnder(folder), QStringList{});
+
+  // Accented letters too: città and CITTÀ are one competition.
+  EXPECT_EQ(run(folder, {"create", "città"}).status, 0);
+  const Outcome again = run(folder, {"create", "CITTÀ"});
+  EXPECT_EQ(again.status, 2);
+  EXPECT_TRUE(again.err.startsWith("Il nome del concorso indicato è già stato utilizzato"));
+  EXPECT_EQ(run(folder, {"cards", "CITTÀ"}).status, 0);
+  EXPECT_EQ(everythingUnder(folder), QStringList{folder + "città.gra"});
+}
+
+TEST_F(CompetitionNames, AnArchiveNamedInWindowsBytesIsListedAndUsed) {
+  const QByteArray bytes = QFile::encodeName(folder) + "Citt\xe0.gra"; // copied from Windows
+  const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  EXPECT_EQ(run(folder, {"list"}).out, "Città\t0\n");
+
+  QProcess add;
+  add.start(QStringLiteral(SELVANO_CLI), {"--folder", folder, "add", "CITTÀ", "-"});
+  add.write(R"([{"Candidato": "ROSSI MARIO"}])");
+  add.closeWriteChannel();
+  ASSERT_TRUE(add.waitForFinished(60000));
+  EXPECT_EQ(add.exitCode(), 0) << add.readAllStandardError().toStdString();
+  struct stat st {};
+  ASSERT_EQ(::stat(bytes.constData(), &st), 0);
+  EXPECT_EQ(st.st_size, 6019);
+  EXPECT_TRUE(run(folder, {"cards", "Città"}).out.startsWith("ROSSI MARIO"));
+  EXPECT_EQ(run(folder, {"create", "città"}).status, 2); // the same competition
+  EXPECT_EQ(run(folder, {"delete", "Città"}).status, 0);
+  EXPECT_NE(::stat(bytes.constData(), &st), 0);
 }
 
 // New commands that take a competition name belong in the table above, so

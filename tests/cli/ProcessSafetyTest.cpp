@@ -167,3 +167,59 @@ TEST(ProcessSafety, ACopyKilledWhileAddingLeavesWholeRecordsOnly) {
     EXPECT_EQ(QFile(folder.file("A.gra")).size(), (before + 1) * 6019);
   }
 }
+
+TEST(ProcessSafety, ACopyKilledDuringAnImportLeavesTheOldArchiveOrAllOfTheImport) {
+  const int n = 1000;
+  const int rows = 3000;
+  const QByteArray original = numberedArchive(n);
+  QByteArray csv = "Cognome e nome;Punti01\n";
+  for (int i = 1; i <= rows; ++i)
+    csv += "NUOVA " + QByteArray::number(i) + ";1,5\n";
+  const QStringList args = {"import", "A", "", "--map", "Punti01=2"};
+
+  qint64 duration;
+  {
+    TempFolder folder;
+    folder.write("A.gra", original);
+    folder.write("nuove.csv", csv);
+    QStringList a = args;
+    a[2] = folder.file("nuove.csv");
+    QElapsedTimer timer;
+    timer.start();
+    QProcess p;
+    startCli(p, folder, a);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    duration = std::max<qint64>(timer.elapsed(), 20);
+    ASSERT_EQ(namesIn(folder.file("A.gra")).size(), n + rows);
+  }
+
+  std::mt19937 rng(13);
+  int sawOld = 0, sawNew = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    TempFolder folder;
+    folder.write("A.gra", original);
+    folder.write("nuove.csv", csv);
+    QStringList a = args;
+    a[2] = folder.file("nuove.csv");
+    QProcess p;
+    startCli(p, folder, a);
+    QThread::msleep(std::uniform_int_distribution<qint64>(0, duration)(rng));
+    ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+    p.waitForFinished(10000);
+
+    const QByteArray after = folder.read("A.gra");
+    if (after.size() == original.size()) {
+      EXPECT_EQ(after, original);
+      ++sawOld;
+    } else {
+      ASSERT_EQ(after.size(), qint64(n + rows) * 6019);
+      EXPECT_EQ(after.left(original.size()), original);
+      EXPECT_EQ(namesIn(folder.file("A.gra")).last(), QStringLiteral("NUOVA %1").arg(rows));
+      ++sawNew;
+    }
+    // The scratch file left by the killed copy is no competition.
+    EXPECT_EQ(catalogue::listArchives(folder.path()), QStringList{"A.gra"});
+  }
+  EXPECT_GT(sawOld + sawNew, 0);
+}

@@ -32,3 +32,23 @@ TEST(Text, CaseTouchesOnlyPlainLetters) {
   EXPECT_EQ(text::upper(QStringLiteral("àbc èZ1")), QStringLiteral("àBC èZ1"));
   EXPECT_EQ(text::lower(QStringLiteral("ÀBC ÈZ1")), QStringLiteral("Àbc Èz1"));
 }
+
+TEST(Text, FoldingCaseMakesEveryCapitalOfTheCodePageSmall) {
+  // Every byte of the code page: a capital folds onto the small letter that
+  // the code page pairs with it, and nothing else changes.
+  for (int byte = 0; byte < 256; ++byte) {
+    const QChar c = text::fromCp1252(static_cast<unsigned char>(byte));
+    const QChar folded = text::foldCase(QString(c)).at(0);
+    const bool capital = (byte >= 'A' && byte <= 'Z') ||
+                         (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) || byte == 0x8A ||
+                         byte == 0x8C || byte == 0x8E || byte == 0x9F;
+    if (capital) {
+      EXPECT_TRUE(c.isUpper()) << byte;
+      EXPECT_EQ(folded, c.toLower()) << byte;
+      EXPECT_TRUE(text::isCp1252(folded)) << byte;
+    } else {
+      EXPECT_EQ(folded, c) << byte;
+    }
+  }
+  EXPECT_EQ(text::foldCase(QStringLiteral("CITTÀ Ÿ ß ×")), QStringLiteral("città ÿ ß ×"));
+}

@@ -1,11 +1,15 @@
 #include "storage/Catalogue.h"
+#include "storage/ArchiveFile.h"
 
+#include "ArchiveBytes.h"
 #include "TempFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 TEST(Catalogue, ListsOnlyVisibleRegularWritableArchivesSorted) {
   TempFolder folder;
@@ -37,6 +41,11 @@ TEST(Catalogue, NamesAreCheckedCleanedAndUsedInAnyCase) {
   EXPECT_EQ(QFile(folder.file("Bando 2024.gra")).size(), 0);
   EXPECT_TRUE(catalogue::nameIsUsed(folder.path(), "BANDO 2024"));
   EXPECT_FALSE(catalogue::nameIsUsed(folder.path(), "Bando 2025"));
+  catalogue::createArchive(folder.path(), "Città Œuvre Ÿ");
+  EXPECT_TRUE(catalogue::nameIsUsed(folder.path(), "CITTÀ ŒUVRE ÿ"));
+  EXPECT_TRUE(catalogue::nameIsUsed(folder.path(), "CITTA\u0300 œuvre Ÿ")); // accent typed apart
+  EXPECT_FALSE(catalogue::nameIsUsed(folder.path(), "Citta Œuvre Ÿ"));
+  EXPECT_EQ(catalogue::archiveFileName(folder.path(), "città œuvre ÿ"), "Città Œuvre Ÿ.gra");
   EXPECT_THROW(catalogue::createArchive(folder.path(), "Bando 2024"), catalogue::CreateError);
   EXPECT_THROW(catalogue::createArchive(folder.path(), QString(250, QChar(0xE0))),
                catalogue::CreateError); // more bytes than a file name may hold
@@ -58,4 +67,50 @@ TEST(Catalogue, DeletingACompetitionDeletesItsPreferenceTable) {
   // A competition without a table of its own is deleted as before.
   folder.write("Senza.gra", {});
   EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Senza.gra"));
+}
+
+// An archive copied from a Windows disk may carry its name in Windows-1252
+// bytes, which are not UTF-8: it is listed under those bytes read as
+// Windows-1252 and used through that name like any other.
+TEST(Catalogue, ANameInWindowsBytesIsListedAndUsed) {
+  TempFolder folder;
+  const QByteArray bytes = QFile::encodeName(folder.path()) + "Citt\xe0 di Forl\xec.gra";
+  auto content = [&] {
+    QFile f(QFile::decodeName(bytes)); // Qt cannot name it; read it by descriptor
+    const int fd = ::open(bytes.constData(), O_RDONLY);
+    if (fd < 0)
+      return QByteArray("missing");
+    f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return f.readAll();
+  };
+  {
+    const int fd = ::open(bytes.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    const QByteArray two = handRecord({{0, "UNO"}}) + handRecord({{0, "DUE"}});
+    ASSERT_EQ(::write(fd, two.constData(), two.size()), two.size());
+    ::close(fd);
+  }
+  folder.write("Bando.gra", {});
+
+  EXPECT_EQ(catalogue::listArchives(folder.path()),
+            (QStringList{"Bando.gra", "Città di Forlì.gra"}));
+  EXPECT_TRUE(catalogue::nameIsUsed(folder.path(), "CITTÀ DI FORLÌ"));
+  EXPECT_EQ(catalogue::archiveFileName(folder.path(), "Città di Forlì"), "Città di Forlì.gra");
+
+  const QString path = folder.file("Città di Forlì.gra");
+  {
+    ArchiveFile archive = ArchiveFile::openForUse(path, ArchiveFile::Access::Write);
+    EXPECT_EQ(archive.count(), 2);
+    EXPECT_EQ(archive.append(CandidateRecord()), 3);
+    archive.close();
+  }
+  removeCard(path, folder.file("Concorso.tmp"), "1");
+  EXPECT_EQ(content().size(), 2 * 6019);
+  EXPECT_EQ(CandidateRecord(content().constData()).field(Candidato), "DUE");
+  EXPECT_FALSE(QFile::exists(path)); // no UTF-8 twin was made along the way
+  EXPECT_EQ(catalogue::listArchives(folder.path()).size(), 2);
+
+  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Città di Forlì.gra"));
+  EXPECT_EQ(content(), "missing");
+  EXPECT_EQ(catalogue::listArchives(folder.path()), QStringList{"Bando.gra"});
 }

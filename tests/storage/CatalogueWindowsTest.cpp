@@ -38,6 +38,14 @@ TEST_F(CatalogueWindows, CreatingRefusesBadNamesAndCreatesAnEmptyArchive) {
   click(w->imgApplica);
   EXPECT_EQ(dialogs.shown.back().text, kCreateNameUsed);
   EXPECT_TRUE(w->isVisible());
+  // Accented capitals are the same letters too.
+  folder.write("Città di Forlì.gra", {});
+  const std::size_t shownBefore = dialogs.shown.size();
+  w->txtClasse->setText("CITTÀ DI FORLÌ");
+  click(w->imgApplica);
+  ASSERT_EQ(dialogs.shown.size(), shownBefore + 1);
+  EXPECT_EQ(dialogs.shown.back().text, kCreateNameUsed);
+  EXPECT_FALSE(QFile::exists(folder.file("CITTÀ DI FORLÌ.gra")));
 
   w->txtClasse->setText(" a/b ");
   click(w->imgApplica);

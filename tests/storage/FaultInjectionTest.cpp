@@ -50,6 +50,16 @@ const Operation kOperations[] = {
      }},
     {"remove", "A.gra",
      [](const TempFolder &f) { removeCard(f.file("A.gra"), f.file("Concorso.tmp"), "3"); }},
+    {"append a batch", "A.gra",
+     [](const TempFolder &f) {
+       int seen = 0;
+       ArchiveBatch batch(f.file("A.gra"), [&](int, RecordView) { ++seen; });
+       if (seen != 5)
+         throw ArchiveError("records not seen");
+       for (int i = 0; i < 600; ++i) // more than one block
+         batch.append(newRecord());
+       batch.commit();
+     }},
     {"create", "Nuovo.gra",
      [](const TempFolder &f) { catalogue::createArchive(f.path(), "Nuovo"); }},
     {"delete", "A.gra",
@@ -85,8 +95,9 @@ Outcome runWith(const Operation &op, FaultyFileIo::Fault fault, int at) {
     failed = true;
   }
   setFileIo(nullptr);
-  return {failed, contentOf(folder, op.file), QFile::exists(folder.file("Concorso.tmp")), io.calls,
-          io.names};
+  return {failed, contentOf(folder, op.file),
+          QFile::exists(folder.file("Concorso.tmp")) || QFile::exists(folder.file("A.gra.tmp")),
+          io.calls, io.names};
 }
 
 } // namespace

@@ -32,6 +32,26 @@ os.makedirs(folder)
 os.symlink(os.path.realpath(archive), os.path.join(folder, "Concorso.gra"))
 out = os.path.join(scratch, "out.txt")
 
+
+
+def settle(path):
+    """Puts the file in the system's cache as a plain read leaves it: a file
+    just written sits there in small pieces, which makes any reading of it
+    (cat's and ours alike) slower than a file read from disk."""
+    fd = os.open(path, os.O_RDONLY)
+    try:
+        os.fsync(fd)  # pages still to be written would stay
+        os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+        while os.read(fd, 1 << 20):
+            pass
+    finally:
+        os.close(fd)
+
+
+for path in (archive, database, csv):
+    if os.path.exists(path):
+        settle(path)
+
 # The commands the tool offers, from its own usage text.
 usage = subprocess.run([cli, "help"], capture_output=True, text=True).stderr
 

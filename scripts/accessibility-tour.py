@@ -9,6 +9,7 @@ Run by scripts/test-accessibility, which starts the program with a display,
 a D-Bus session and the accessibility bus. Keys go in through xdotool."""
 
 import os
+import re
 import subprocess
 import sys
 import time
@@ -155,13 +156,22 @@ def check(window, title):
 
 
 def window_titled(part):
+    """The active window once its title holds part. When a message box closes
+    the desktop may leave no window active; the window is then activated as
+    a click on its title bar would."""
+
     def probe():
         window = active_window()
         if window is not None and part in window.name:
             return window
         return None
 
-    return wait_for("the window " + part.strip(), probe)
+    try:
+        return wait_for("the window " + part.strip(), probe, timeout=6)
+    except TourError:
+        subprocess.run(["xdotool", "search", "--name", re.escape(part), "windowactivate", "--sync"],
+                       timeout=20, check=False)
+        return wait_for("the window " + part.strip(), probe)
 
 
 def window_holding(name):
@@ -210,9 +220,25 @@ def focus_role(role, limit=80):
     raise TourError("Tab never reached a " + role)
 
 
+def first_window(title):
+    """The login window, made the active one should the desktop not have
+    given it the focus yet."""
+
+    def shown():
+        app = application()
+        for i in range(app.childCount if app is not None else 0):
+            window = app.getChildAtIndex(i)
+            if window is not None and title in window.name:
+                return window
+        return None
+
+    wait_for("the window " + title, shown, timeout=30)
+    return window_titled(title)
+
+
 def tour():
     log("Login")
-    check(window_titled("Selvano - Ckzjouyaqlkdti"), "Accesso")
+    check(first_window("Selvano - Ckzjouyaqlkdti"), "Accesso")
     type_text(PASSWORD)
     keys("Return")
 
@@ -248,6 +274,7 @@ def tour():
     keys("Return")
 
     log("Search")
+    window_titled("Candidato: ROSSI MARIO")  # the card has the keyboard again
     keys("ctrl+f")
     check(window_titled("Ricerca candidati in archivio"), "Ricerca, criteri")
     type_text("ROSSI")

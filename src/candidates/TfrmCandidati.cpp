@@ -236,7 +236,7 @@ void TfrmCandidati::setTabChain() {
                             cmdGuida,  cmdElimina, cmdEsci,       lstStudenti};
   for (int f = Candidato; f <= Esito; ++f)
     chain << fieldControls_[f];
-  chain << cmdTitoliPreferenza << btnCodFisc << btnEmail;
+  chain << btnCodFisc << btnEmail << cmdTitoliPreferenza;
   for (int row = 0; row < score::kRowCount; ++row)
     chain << txtTitolo[row] << txtPunti[row];
   for (qsizetype i = 0; i + 1 < chain.size(); ++i)

@@ -76,7 +76,8 @@ TEST_F(CardWindow, TabReachesEveryCommandAndThePictureButtonsActOnEnter) {
   for (const char *name :
        {"cmdNuovo", "cmdSalva", "cmdRicerca", "cmdAssocia", "cmdWord", "cmdExcel", "imgPrimo",
         "imgIndietro", "imgAvanti", "imgUltimo", "cmdAnagrafica", "cmdPunteggio", "cmdGuida",
-        "cmdElimina", "cmdEsci", "lstStudenti", "btnCodFisc", "btnEmail", "txtEsito"})
+        "cmdElimina", "cmdEsci", "lstStudenti", "btnCodFisc", "btnEmail", "txtEsito", "cmdImporta",
+        "cmdTitoliPreferenza"})
     EXPECT_TRUE(round.contains(name)) << name;
   // The fields keep their own order, the two buttons of the personal data follow them.
   EXPECT_EQ(round.indexOf("txtEmail") + 1, round.indexOf("txtTipoDoc"));

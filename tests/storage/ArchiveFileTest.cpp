@@ -287,5 +287,11 @@ TEST(ArchiveFileDeathTest, ABusErrorOutsideTheArchivesStillStopsTheProgram) {
         (void)bytes[6019];
         std::_Exit(0);
       },
-      testing::KilledBySignal(SIGBUS), "");
+#if defined(__SANITIZE_ADDRESS__)
+      // AddressSanitizer takes the signal itself, reports it and aborts.
+      [](int status) { return !(WIFEXITED(status) && WEXITSTATUS(status) == 0); },
+#else
+      testing::KilledBySignal(SIGBUS),
+#endif
+      "");
 }

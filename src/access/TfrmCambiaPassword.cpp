@@ -98,9 +98,24 @@ void TfrmCambiaPassword::cmdOKClick() {
   close();
 }
 
+void TfrmCambiaPassword::openAfterInitialLogin(const QString &typed) {
+  dialogs().information(kInitialPasswordTitle, kInitialPasswordInUse);
+  afterLogin_ = true;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  activateWindow();
+  txtPasswordOld->setText(typed);
+  txtPasswordNew->setFocus();
+}
+
 void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {
   event->accept();
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     box->clear();
+  if (afterLogin_) {
+    afterLogin_ = false;
+    setWindowModality(Qt::NonModal);
+    return;
+  }
   emit closed();
 }

@@ -27,13 +27,22 @@ public:
   void txtPasswordChange();
   void cmdOKClick();
 
+  // Opened over the start screen after a login with the initial password:
+  // says why, with the old password already filled in. Closing it, changed
+  // or not, leaves the user logged in.
+  void openAfterInitialLogin(const QString &typed);
+
   // Esc does nothing here: Esci and the close button go back.
   void reject() override {}
 
 signals:
-  // Closing, whatever happened, brings back the login window.
+  // Closing, whatever happened, brings back the login window (except after
+  // openAfterInitialLogin, where the user is already in).
   void closed();
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+
+private:
+  bool afterLogin_ = false;
 };

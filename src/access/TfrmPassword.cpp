@@ -86,9 +86,12 @@ void TfrmPassword::cmdOKClick() {
     txtPassword->setFocus();
     return;
   }
+  const QString typed = txtPassword->text();
   txtPassword->clear();
   emit loggedIn();
   hide();
+  if (password::isInitialPassword(typed))
+    emit initialPasswordUsed(typed);
 }
 
 void TfrmPassword::btnCambiaPasswordClick() {

@@ -39,6 +39,8 @@ signals:
   // The window hides itself after each.
   void loggedIn();
   void changePasswordRequested();
+  // After loggedIn, when the password typed is the public initial one.
+  void initialPasswordUsed(const QString &typed);
 
 protected:
   void FormShow() override;

@@ -8,6 +8,7 @@
 #include "common/Text.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     : DialogWindow(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"),
@@ -114,7 +115,13 @@ void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {
     box->clear();
   if (afterLogin_) {
     afterLogin_ = false;
-    setWindowModality(Qt::NonModal);
+    // Once this window is off the screen: while a modal window shows, the
+    // start screen could not become the active window. The modality changes
+    // only on a hidden window, or Qt would count it modal for ever.
+    QTimer::singleShot(0, this, [this] {
+      setWindowModality(Qt::NonModal);
+      emit closedAfterInitialLogin();
+    });
     return;
   }
   emit closed();

@@ -27,18 +27,19 @@ public:
   void txtPasswordChange();
   void cmdOKClick();
 
-  // Opened over the start screen after a login with the initial password:
+  // Opened over the login window after the initial password was typed:
   // says why, with the old password already filled in. Closing it, changed
-  // or not, leaves the user logged in.
+  // or not, lets the user in.
   void openAfterInitialLogin(const QString &typed);
 
   // Esc does nothing here: Esci and the close button go back.
   void reject() override {}
 
 signals:
-  // Closing, whatever happened, brings back the login window (except after
-  // openAfterInitialLogin, where the user is already in).
+  // Closing, whatever happened, brings back the login window; after
+  // openAfterInitialLogin, it lets the user in.
   void closed();
+  void closedAfterInitialLogin();
 
 protected:
   void closeEvent(QCloseEvent *event) override;

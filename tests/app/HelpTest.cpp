@@ -224,11 +224,11 @@ TEST_F(HelpControls, EveryHelpControlShowsItsTopicInTheSharedWindow) {
 
 TEST_F(HelpWindow, PdfLinkOpensTheGuideOfTheProgramFolderWithoutMessages) {
   TfrmHelpForm *w = windows.frmHelpForm;
+  folder.write("Guida.pdf", "%PDF-1.4\n");
   w->show();
   QTest::mouseClick(w->lblPDF, Qt::LeftButton);
   QTest::mouseClick(w->imgPDF, Qt::LeftButton);
-  // The guide is not there: the desktop is asked all the same, and the
-  // program itself says nothing.
+  // The desktop opens the guide, and the program itself says nothing.
   EXPECT_EQ(shell.opened, QStringList({folder.file("Guida.pdf"), folder.file("Guida.pdf")}));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(w->isVisible());

@@ -241,6 +241,13 @@ def tour():
     check(first_window("Selvano - Ckzjouyaqlkdti"), "Accesso")
     type_text(PASSWORD)
     keys("Return")
+    # The initial password is public: the program says so and offers the
+    # change, which Esci declines.
+    check(message_box(), "Password iniziale")
+    keys("Return")
+    check(window_titled("Cambia password"), "Cambia password")
+    tab_to("Esci")
+    keys("Return")
 
     log("Start screen, new competition")
     check(window_holding("Nuovo concorso"), "Avvio")

@@ -15,6 +15,10 @@ void writeStoredValue(const QString &scrambled) {
   profile::writeString(filePath(), kSection, kKey, scrambled);
 }
 
+bool isInitialPassword(const QString &typed) {
+  return comparisonForm(typed) == QLatin1String("CKZJOUYAQLKDTI");
+}
+
 QString comparisonForm(const QString &typed) { return text::trim(text::upper(typed)); }
 
 QString storedPassword() { return text::trim(scramble::unscramble(readStoredValue())); }

@@ -24,6 +24,11 @@ void writeStoredValue(const QString &scrambled);
 // control characters removed at both ends.
 QString comparisonForm(const QString &typed);
 
+// True for the initial password the installation provides, typed in any
+// letter case: the guide and the start screen's help print it, so anyone
+// who has read them knows it.
+bool isInitialPassword(const QString &typed);
+
 // The stored password, unscrambled and trimmed. Raises on an unreadable
 // file and scramble::ConversionError on a damaged value.
 QString storedPassword();

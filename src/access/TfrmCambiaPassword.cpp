@@ -8,6 +8,7 @@
 #include "common/Text.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
     : DialogWindow(QStringLiteral("frmCambiaPassword"), QStringLiteral(" Cambia password"),
@@ -98,9 +99,30 @@ void TfrmCambiaPassword::cmdOKClick() {
   close();
 }
 
+void TfrmCambiaPassword::openAfterInitialLogin(const QString &typed) {
+  dialogs().information(kInitialPasswordTitle, kInitialPasswordInUse);
+  afterLogin_ = true;
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  activateWindow();
+  txtPasswordOld->setText(typed);
+  txtPasswordNew->setFocus();
+}
+
 void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {
   event->accept();
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     box->clear();
+  if (afterLogin_) {
+    afterLogin_ = false;
+    // Once this window is off the screen: while a modal window shows, the
+    // start screen could not become the active window. The modality changes
+    // only on a hidden window, or Qt would count it modal for ever.
+    QTimer::singleShot(0, this, [this] {
+      setWindowModality(Qt::NonModal);
+      emit closedAfterInitialLogin();
+    });
+    return;
+  }
   emit closed();
 }

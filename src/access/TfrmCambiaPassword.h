@@ -27,13 +27,23 @@ public:
   void txtPasswordChange();
   void cmdOKClick();
 
+  // Opened over the login window after the initial password was typed:
+  // says why, with the old password already filled in. Closing it, changed
+  // or not, lets the user in.
+  void openAfterInitialLogin(const QString &typed);
+
   // Esc does nothing here: Esci and the close button go back.
   void reject() override {}
 
 signals:
-  // Closing, whatever happened, brings back the login window.
+  // Closing, whatever happened, brings back the login window; after
+  // openAfterInitialLogin, it lets the user in.
   void closed();
+  void closedAfterInitialLogin();
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+
+private:
+  bool afterLogin_ = false;
 };

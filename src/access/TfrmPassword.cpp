@@ -86,6 +86,16 @@ void TfrmPassword::cmdOKClick() {
     txtPassword->setFocus();
     return;
   }
+  // The public initial password: the change window comes first, over this
+  // one, and the user goes on when it closes.
+  if (password::isInitialPassword(txtPassword->text())) {
+    emit initialPasswordUsed(txtPassword->text());
+    return;
+  }
+  enter();
+}
+
+void TfrmPassword::enter() {
   txtPassword->clear();
   emit loggedIn();
   hide();

@@ -31,6 +31,8 @@ public:
 
   // Shows the window again with an empty box that has the focus.
   void showAgain();
+  // Gives way to the start screen: the password was right.
+  void enter();
 
   // Esc does nothing here: leaving the window ends the program.
   void reject() override {}
@@ -39,6 +41,9 @@ signals:
   // The window hides itself after each.
   void loggedIn();
   void changePasswordRequested();
+  // The right password, but the public initial one: enter() follows once
+  // the user has had the chance to change it.
+  void initialPasswordUsed(const QString &typed);
 
 protected:
   void FormShow() override;

@@ -130,8 +130,10 @@ HelpTopic archiveList() {
                          "al numero di candidati che ciascun archivio può contenere."),
           QStringLiteral(
               "Per eliminare un concorso, selezionarlo e fare clic sull'icona del cestino. "
-              "Attenzione: l'archivio viene cancellato insieme a tutte le schede dei candidati e i "
-              "dati eliminati non potranno essere recuperati in alcun modo."),
+              "L'archivio, con tutte le schede dei candidati, viene spostato nel cestino del "
+              "sistema, da cui si può ripristinare finché il cestino non viene svuotato; dove il "
+              "cestino non c'è, il programma chiede una seconda conferma e i dati eliminati non "
+              "potranno essere recuperati in alcun modo."),
       }};
 }
 

@@ -40,6 +40,10 @@ void connectWindows(const AppWindows &w) {
   link(w.frmPassword, &TfrmPassword::loggedIn, w.frmAvvio, &TfrmAvvio::showWorking);
   link(w.frmPassword, &TfrmPassword::changePasswordRequested, w.frmCambiaPassword, &QWidget::show);
   link(w.frmCambiaPassword, &TfrmCambiaPassword::closed, w.frmPassword, &TfrmPassword::showAgain);
+  link(w.frmPassword, &TfrmPassword::initialPasswordUsed, w.frmCambiaPassword,
+       &TfrmCambiaPassword::openAfterInitialLogin);
+  link(w.frmCambiaPassword, &TfrmCambiaPassword::closedAfterInitialLogin, w.frmPassword,
+       &TfrmPassword::enter);
 
   // The start screen and the windows that go back to it.
   link(w.frmAvvio, &TfrmAvvio::newCompetitionRequested, w.frmCrea, &TfrmCrea::showWorking);

@@ -46,13 +46,30 @@ const CliCommand create("create", "create NOME", [](Context &c) {
   return Done;
 });
 
-const CliCommand remove("delete", "delete NOME", [](Context &c) {
-  const QString path = competitionArchive(oneArgument(c, "il nome"));
-  if (!catalogue::deleteArchive(programFolder(), QFileInfo(path).fileName())) {
-    c.err << terminalText(kCatalogueAccessMessage) << '\n';
+// The archive goes to the desktop's trash; where it cannot, nothing is
+// deleted unless --no-trash says that it may go for good.
+const CliCommand remove("delete", "delete NOME [--no-trash]", [](Context &c) {
+  QStringList args = c.args;
+  const bool forGood = args.removeAll(QStringLiteral("--no-trash")) > 0;
+  if (args.size() != 1)
+    throw UsageError("Manca il nome.");
+  const QString fileName = QFileInfo(competitionArchive(args[0])).fileName();
+  const catalogue::Deletion done = catalogue::deleteArchive(
+      programFolder(), fileName, forGood ? catalogue::Disposal::ForGood : catalogue::Disposal::ToTrash);
+  switch (done) {
+  case catalogue::Deletion::Trashed:
+    c.out << terminalText(kDeletedToTrash) << '\n';
+    return Done;
+  case catalogue::Deletion::Removed:
+    return Done;
+  case catalogue::Deletion::NoTrash:
+    c.err << terminalText(kNoTrashForCommand) << '\n';
     return NoAccess;
+  case catalogue::Deletion::Refused:
+    break;
   }
-  return Done;
+  c.err << terminalText(kCatalogueAccessMessage) << '\n';
+  return NoAccess;
 });
 
 const CliCommand cards("cards", "cards NOME", [](Context &c) {

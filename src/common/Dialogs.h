@@ -14,8 +14,9 @@ public:
   // System message boxes: their own caption, warning or information icon, OK.
   virtual void warning(const QString &title, const QString &text) = 0;
   virtual void information(const QString &title, const QString &text) = 0;
-  // Yes/No question with the question icon; true for Yes.
-  virtual bool question(const QString &title, const QString &text) = 0;
+  // Yes/No question with the question icon; true for Yes. Enter answers
+  // Yes, or No where a wrong Yes could not be undone (defaultNo).
+  virtual bool question(const QString &title, const QString &text, bool defaultNo = false) = 0;
   // Yes/No/Cancel question with the question icon (Sì, No, Annulla).
   enum class Answer { Yes, No, Cancel };
   virtual Answer questionWithCancel(const QString &title, const QString &text) = 0;

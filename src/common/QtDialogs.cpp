@@ -60,9 +60,9 @@ void QtDialogs::information(const QString &title, const QString &text) {
   show(QMessageBox::Information, title, text, QMessageBox::Ok);
 }
 
-bool QtDialogs::question(const QString &title, const QString &text) {
-  return show(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No) ==
-         QMessageBox::Yes;
+bool QtDialogs::question(const QString &title, const QString &text, bool defaultNo) {
+  return show(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+              defaultNo ? QMessageBox::No : QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 Dialogs::Answer QtDialogs::questionWithCancel(const QString &title, const QString &text) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/FullScreenWindow.h"
+#include "common/PictureButton.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,3 +29,12 @@ struct FindBox {
 };
 FindBox makeFindBox(QWidget *parent, const char *textName, const char *buttonName, int top,
                     std::function<void()> find);
+
+// The print and exit pictures at the foot of a ranking window, with their
+// hints.
+struct PrintAndExit {
+  PictureButton *print;
+  PictureButton *exit;
+};
+PrintAndExit makePrintAndExit(FullScreenWindow *window, std::function<void()> print,
+                              std::function<void()> exit);

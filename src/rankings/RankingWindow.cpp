@@ -34,17 +34,10 @@ RankingWindow::RankingWindow(const QString &objectName, const QString &caption, 
 
   lstStudenti = makeList("lstStudenti");
 
-  imgStampa = new PictureButton(QStringLiteral("imgStampa"),
-                                QStringLiteral(":/pictures/stampa.svg"), QSize(64, 64), {}, g);
-  imgStampa->move(831, 608);
-  setHint(imgStampa, QStringLiteral(" Stampa la graduatoria corrente "));
-  connect(imgStampa, &PictureButton::clicked, this, [this] { imgStampaClick(); });
-
-  imgEsci = new PictureButton(QStringLiteral("imgEsci"), QStringLiteral(":/pictures/esci.svg"),
-                              QSize(64, 64), {}, g);
-  imgEsci->move(907, 608);
-  setHint(imgEsci, QStringLiteral(" Esci dalla schermata corrente "));
-  connect(imgEsci, &PictureButton::clicked, this, [this] { imgEsciClick(); });
+  const PrintAndExit foot =
+      makePrintAndExit(this, [this] { imgStampaClick(); }, [this] { imgEsciClick(); });
+  imgStampa = foot.print;
+  imgEsci = foot.exit;
 }
 
 LineListView *RankingWindow::makeList(const char *name) {

@@ -128,17 +128,38 @@ void createArchive(const QString &folder, const QString &trimmedName) {
   }
 }
 
-bool deleteArchive(const QString &folder, const QString &fileName) {
+namespace {
+
+// Moves one file to the desktop's trash. Only names Qt can spell are moved:
+// an archive copied from a Windows disk, whose name is not UTF-8, is not.
+bool moveToTrash(const QByteArray &nativePath) {
+  const QString path = QFile::decodeName(nativePath);
+  return QFile::encodeName(path) == nativePath && QFile::moveToTrash(path);
+}
+
+} // namespace
+
+Deletion deleteArchive(const QString &folder, const QString &fileName, Disposal how) {
   QString dirPath = folder;
   if (!dirPath.endsWith(u'/'))
     dirPath += u'/';
-  FileIo &io = fileIo();
-  if (io.remove(native::path(dirPath + fileName).constData()) != 0)
-    return false;
+  const QByteArray archive = native::path(dirPath + fileName);
   // A table left behind would silently pass to a later competition of the
-  // same name.
+  // same name: it goes where the archive goes.
   const QByteArray table = native::path(dirPath + preferenceTableOf(fileName));
-  return io.remove(table.constData()) == 0 || errno == ENOENT;
+  FileIo &io = fileIo();
+  if (how == Disposal::ToTrash) {
+    if (!moveToTrash(archive))
+      return Deletion::NoTrash;
+    struct stat st {};
+    if (io.statPath(table.constData(), &st) == 0 && !moveToTrash(table))
+      io.remove(table.constData());
+    return Deletion::Trashed;
+  }
+  if (io.remove(archive.constData()) != 0)
+    return Deletion::Refused;
+  return io.remove(table.constData()) == 0 || errno == ENOENT ? Deletion::Removed
+                                                               : Deletion::Refused;
 }
 
 } // namespace catalogue

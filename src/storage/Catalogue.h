@@ -52,9 +52,14 @@ QString archiveFileName(const QString &folder, const QString &trimmedName);
 // Creates the empty archive file; never overwrites. Raises CreateError.
 void createArchive(const QString &folder, const QString &trimmedName);
 
-// Deletes folder + fileName, and the competition's table of preference
-// categories with it when it has one. Returns false when the system refused
-// either.
-bool deleteArchive(const QString &folder, const QString &fileName);
+// Deleting a competition: its archive folder + fileName, and its table of
+// preference categories with it when it has one. ToTrash moves them to the
+// desktop's trash (the freedesktop one, in the home folder or at the top of
+// the folder's file system), from where the user can restore them; where
+// there is none, or the archive cannot go there, nothing is touched and the
+// answer is NoTrash, so that the caller can ask before deleting ForGood.
+enum class Disposal { ToTrash, ForGood };
+enum class Deletion { Trashed, Removed, NoTrash, Refused };
+Deletion deleteArchive(const QString &folder, const QString &fileName, Disposal how);
 
 } // namespace catalogue

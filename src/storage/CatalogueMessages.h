@@ -12,6 +12,33 @@ inline const QString kCatalogueAccessMessage = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
     "programma.");
 
+inline const QString kDeleteQuestionTitle = QStringLiteral("Conferma cancellazione archivio");
+
+// A deleted competition goes to the desktop's trash: the two texts say so
+// where they used to say that the data could not be recovered.
+inline const QString kDeleteNothingSelected = QStringLiteral(
+    "Selezionare con un clic il nome del concorso da eliminare prima di fare clic sull'icona del "
+    "cestino.\r\n\r\nAttenzione: l'archivio eliminato viene spostato nel cestino, da cui può "
+    "essere recuperato.");
+inline const QString kDeleteQuestion = QStringLiteral(
+    "Attenzione: si sta per eliminare l'archivio del concorso selezionato in elenco. L'archivio "
+    "verrà spostato nel cestino, da cui potrà essere recuperato.\r\n\r\nSi vuole proprio "
+    "eliminare il concorso selezionato?");
+
+// Our own: asked when the archive cannot go to the trash (a folder on a
+// file system without one, a name from a Windows disk).
+inline const QString kNoTrashQuestion = QStringLiteral(
+    "Non è possibile spostare l'archivio nel cestino: se lo si elimina, i dati cancellati non "
+    "potranno essere recuperati.\r\n\r\nSi vuole eliminare definitivamente il concorso "
+    "selezionato?");
+
+// Our own, for the command-line tool.
+inline const QString kDeletedToTrash =
+    QStringLiteral("L'archivio del concorso è stato spostato nel cestino.");
+inline const QString kNoTrashForCommand = QStringLiteral(
+    "Non è possibile spostare l'archivio nel cestino: il concorso non è stato eliminato. Per "
+    "eliminarlo definitivamente, senza poterlo recuperare, aggiungere --no-trash.");
+
 inline const QString kCreateRefusedTitle = QStringLiteral("Creazione archivio non applicabile");
 
 inline const QString kCreateEmptyName = QStringLiteral(

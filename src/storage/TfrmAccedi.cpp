@@ -68,27 +68,25 @@ void TfrmAccedi::btnArchivioClick() { closeTowards(kToArchive); }
 void TfrmAccedi::btnCancellaClick() {
   const QString fileName = selectedFileName();
   if (fileName.isEmpty()) {
-    dialogs().warning(
-        QStringLiteral("Nessun concorso selezionato"),
-        QStringLiteral("Selezionare con un clic il nome del concorso da eliminare "
-                       "prima di fare clic sull'icona del cestino.\r\n\r\nAttenzione: "
-                       "i dati cancellati non potranno essere recuperati."));
+    dialogs().warning(QStringLiteral("Nessun concorso selezionato"), kDeleteNothingSelected);
     return;
   }
-  if (!dialogs().question(QStringLiteral("Conferma cancellazione archivio"),
-                          QStringLiteral("Attenzione: si sta per eliminare l'archivio del concorso "
-                                         "selezionato in elenco. I dati cancellati non potranno "
-                                         "essere recuperati.\r\n\r\nSi vuole proprio eliminare il "
-                                         "concorso selezionato?")))
+  // Enter answers No: a competition is not deleted by a key pressed twice.
+  if (!dialogs().question(kDeleteQuestionTitle, kDeleteQuestion, /*defaultNo=*/true))
     return;
+  catalogue::Deletion done = catalogue::Deletion::Refused;
   try {
-    // A deletion the system refuses is not reported: the archive simply
-    // stays in the list.
-    catalogue::deleteArchive(programFolder(), fileName);
+    done = catalogue::deleteArchive(programFolder(), fileName, catalogue::Disposal::ToTrash);
+    if (done == catalogue::Deletion::NoTrash) {
+      if (!dialogs().question(kDeleteQuestionTitle, kNoTrashQuestion, /*defaultNo=*/true))
+        return;
+      done = catalogue::deleteArchive(programFolder(), fileName, catalogue::Disposal::ForGood);
+    }
   } catch (const std::exception &) {
-    dialogs().message(kCatalogueAccessMessage);
-    return;
+    done = catalogue::Deletion::Refused;
   }
+  if (done == catalogue::Deletion::Refused)
+    dialogs().message(kCatalogueAccessMessage);
   listArchives();
   lblMemory->setText(kToStart);
 }

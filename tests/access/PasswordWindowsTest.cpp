@@ -110,14 +110,53 @@ TEST_F(PasswordWindows, OkOnlyForABoxThatIsNotBlank) {
   EXPECT_TRUE(login->cmdOK->isEnabled());
 }
 
-TEST_F(PasswordWindows, TheInitialPasswordOpensTheStartScreenInAnyCase) {
+// The initial password is printed in the guide: when it is typed the user
+// is told so and offered the change, which Esci declines; either way the
+// user goes on to the start screen.
+TEST_F(PasswordWindows, TheInitialPasswordLogsInAndOffersTheChange) {
   for (const char *typed : {"ckzjouyaqlkdti", "CKZJOUYAQLKDTI", "  CkzJouyaqlkdTi \t"}) {
     login->show();
     windows.frmAvvio->hide();
+    dialogs.clear();
     logIn(typed);
-    EXPECT_TRUE(loggedIn()) << typed;
-    EXPECT_TRUE(dialogs.shown.empty()) << typed;
+    EXPECT_EQ(dialogs.texts(), QStringList{kInitialPasswordInUse}) << typed;
+    ASSERT_TRUE(cambia->isVisible()) << typed;
+    EXPECT_TRUE(cambia->isModal());
+    EXPECT_EQ(cambia->txtPasswordOld->text(), typed);
+    EXPECT_FALSE(windows.frmAvvio->isVisible());
+    QTest::mouseClick(cambia->cmdEsci, Qt::LeftButton);
+    EXPECT_FALSE(cambia->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loggedIn(); }, 1000)) << typed; // declined: in
+    EXPECT_EQ(folder.read(password::kFileName), kInitialFile);
   }
+
+  // Changed there, the new password holds and the user is still in.
+  login->show();
+  windows.frmAvvio->hide();
+  logIn("ckzjouyaqlkdti");
+  dialogs.clear();
+  cambia->txtPasswordNew->setText("riservata");
+  cambia->txtConferma->setText("riservata");
+  QTest::mouseClick(cambia->cmdOK, Qt::LeftButton);
+  EXPECT_EQ(dialogs.texts(), QStringList{kPasswordChanged});
+  EXPECT_FALSE(cambia->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return loggedIn(); }, 1000));
+  EXPECT_EQ(storedPassword(), "RISERVATA");
+
+  // Any other password logs in without a word, and the change window shown
+  // from the login window goes back to it as before.
+  login->show();
+  windows.frmAvvio->hide();
+  dialogs.clear();
+  logIn("riservata");
+  EXPECT_TRUE(loggedIn());
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(cambia->isVisible());
+  login->show();
+  QTest::mouseClick(login->btnCambiaPassword, Qt::LeftButton);
+  EXPECT_FALSE(cambia->isModal());
+  QTest::mouseClick(cambia->cmdEsci, Qt::LeftButton);
+  EXPECT_TRUE(login->isVisible());
 }
 
 TEST_F(PasswordWindows, AWrongPasswordEmptiesTheBoxEveryTime) {
@@ -130,7 +169,8 @@ TEST_F(PasswordWindows, AWrongPasswordEmptiesTheBoxEveryTime) {
     dialogs.clear();
   }
   logIn("ckzjouyaqlkdti");
-  EXPECT_TRUE(loggedIn());
+  QTest::mouseClick(cambia->cmdEsci, Qt::LeftButton); // the change offered, declined
+  EXPECT_TRUE(QTest::qWaitFor([&] { return loggedIn(); }, 1000));
 }
 
 TEST_F(PasswordWindows, AMissingPasswordKeepsTheProgramLocked) {

@@ -2,6 +2,7 @@
 // exists in the program folder: a missing competition is an error and is
 // never created, and a name that could point elsewhere is refused.
 #include "storage/Catalogue.h"
+#include "storage/CatalogueMessages.h"
 
 #include "TempFolder.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -24,7 +26,12 @@ struct Outcome {
 };
 
 Outcome run(const QString &folder, const QStringList &args) {
+  // A deleted competition goes to the trash of the run, not of the user.
+  static const QTemporaryDir dataHome;
   QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+  p.setProcessEnvironment(env);
   p.start(QStringLiteral(SELVANO_CLI), QStringList{"--folder", folder} + args);
   p.closeWriteChannel(); // "add" and "update" read their cards from stdin
   p.waitForFinished(60000);
@@ -152,7 +159,9 @@ TEST_F(CompetitionNames, ANameInAnotherLetterCaseIsTheSameCompetition) {
   EXPECT_EQ(r.status, 2) << r.err.toStdString(); // no cards on stdin, but the archive is found
   EXPECT_TRUE(r.err.startsWith("JSON non valido")) << r.err.toStdString();
   EXPECT_EQ(run(folder, {"cards", "bando 2024"}).status, 0);
-  EXPECT_EQ(run(folder, {"delete", "BANDO 2024"}).status, 0);
+  const Outcome deleted = run(folder, {"delete", "BANDO 2024"});
+  EXPECT_EQ(deleted.status, 0);
+  EXPECT_EQ(deleted.out, kDeletedToTrash + "\n");
   EXPECT_EQ(everythingUnder(folder), QStringList{});
 
   // Accented letters too: città and CITTÀ are one competition.
@@ -182,7 +191,12 @@ TEST_F(CompetitionNames, AnArchiveNamedInWindowsBytesIsListedAndUsed) {
   EXPECT_EQ(st.st_size, 6019);
   EXPECT_TRUE(run(folder, {"cards", "Città"}).out.startsWith("ROSSI MARIO"));
   EXPECT_EQ(run(folder, {"create", "città"}).status, 2); // the same competition
-  EXPECT_EQ(run(folder, {"delete", "Città"}).status, 0);
+  // Its name cannot go to the trash: nothing is deleted unless asked for good.
+  const Outcome refused = run(folder, {"delete", "Città"});
+  EXPECT_EQ(refused.status, 3);
+  EXPECT_EQ(refused.err, kNoTrashForCommand + "\n");
+  EXPECT_EQ(::stat(bytes.constData(), &st), 0);
+  EXPECT_EQ(run(folder, {"delete", "Città", "--no-trash"}).status, 0);
   EXPECT_NE(::stat(bytes.constData(), &st), 0);
 }
 

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <fcntl.h>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,8 +52,10 @@ TEST(Catalogue, NamesAreCheckedCleanedAndUsedInAnyCase) {
   EXPECT_THROW(catalogue::createArchive(folder.path(), "Bando 2024"), catalogue::CreateError);
   EXPECT_THROW(catalogue::createArchive(folder.path(), QString(250, QChar(0xE0))),
                catalogue::CreateError); // more bytes than a file name may hold
-  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
-  EXPECT_FALSE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
+  EXPECT_EQ(catalogue::deleteArchive(folder.path(), "Bando 2024.gra", catalogue::Disposal::ForGood),
+            catalogue::Deletion::Removed);
+  EXPECT_EQ(catalogue::deleteArchive(folder.path(), "Bando 2024.gra", catalogue::Disposal::ForGood),
+            catalogue::Deletion::Refused);
 }
 
 // An archive copied from a Windows disk may carry its name in Windows-1252
@@ -94,23 +99,76 @@ TEST(Catalogue, ANameInWindowsBytesIsListedAndUsed) {
   EXPECT_FALSE(QFile::exists(path)); // no UTF-8 twin was made along the way
   EXPECT_EQ(catalogue::listArchives(folder.path()).size(), 2);
 
-  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Città di Forlì.gra"));
+  // Qt cannot name it to the trash: nothing moves until the user agrees to
+  // delete it for good.
+  EXPECT_EQ(catalogue::deleteArchive(folder.path(), "Città di Forlì.gra",
+                                     catalogue::Disposal::ToTrash),
+            catalogue::Deletion::NoTrash);
+  EXPECT_EQ(content().size(), 2 * 6019);
+  EXPECT_EQ(catalogue::deleteArchive(folder.path(), "Città di Forlì.gra",
+                                     catalogue::Disposal::ForGood),
+            catalogue::Deletion::Removed);
   EXPECT_EQ(content(), "missing");
   EXPECT_EQ(catalogue::listArchives(folder.path()), QStringList{"Bando.gra"});
 }
 
-TEST(Catalogue, DeletingACompetitionDeletesItsPreferenceTable) {
+namespace {
+
+// A trash of the test's own: the files a deletion moved there, by name.
+class Trash {
+public:
+  Trash() : before_(qgetenv("XDG_DATA_HOME")) {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path()));
+  }
+  ~Trash() { qputenv("XDG_DATA_HOME", before_); }
+  // The trashed file's content; the trash sits in the data folder, or at the
+  // top of the file system when the test folder is on another one.
+  std::optional<QByteArray> file(const TempFolder &folder, const QString &name) const {
+    for (const QString &trash :
+         {home_.path() + QStringLiteral("/Trash"),
+          QStorageInfo(folder.path()).rootPath() + QStringLiteral("/.Trash-") +
+              QString::number(::getuid())}) {
+      QFile f(trash + QStringLiteral("/files/") + name);
+      if (f.open(QIODevice::ReadOnly) && QFile::exists(trash + "/info/" + name + ".trashinfo"))
+        return f.readAll();
+    }
+    return std::nullopt;
+  }
+
+private:
+  QTemporaryDir home_;
+  QByteArray before_;
+};
+
+} // namespace
+
+// Deleting a competition takes its table of preference categories with it,
+// to the trash or for good; another competition's table stays.
+TEST(Catalogue, DeletingACompetitionTakesItsPreferenceTable) {
   EXPECT_EQ(catalogue::preferenceTableOf("Bando 2024.gra"), "Bando 2024.pref");
   EXPECT_EQ(catalogue::preferenceTableOf("/cartella/ALFA.GRA"), "/cartella/ALFA.pref");
-  TempFolder folder;
-  folder.write("Bando 2024.gra", {});
-  folder.write("Bando 2024.pref", "a\t0\tmedaglia\n");
-  folder.write("Altro.gra", {});
-  folder.write("Altro.pref", "a\t0\tmedaglia\n");
-  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Bando 2024.gra"));
-  EXPECT_FALSE(QFile::exists(folder.file("Bando 2024.pref")));
-  EXPECT_TRUE(QFile::exists(folder.file("Altro.pref")));
-  // A competition without a table of its own is deleted as before.
-  folder.write("Senza.gra", {});
-  EXPECT_TRUE(catalogue::deleteArchive(folder.path(), "Senza.gra"));
+  for (const catalogue::Disposal how : {catalogue::Disposal::ToTrash, catalogue::Disposal::ForGood}) {
+    const bool toTrash = how == catalogue::Disposal::ToTrash;
+    Trash trash;
+    TempFolder folder;
+    folder.write("Bando 2024.gra", "schede");
+    folder.write("Bando 2024.pref", "a\t0\tmedaglia\n");
+    folder.write("Altro.gra", {});
+    folder.write("Altro.pref", "a\t0\tmedaglia\n");
+    EXPECT_EQ(catalogue::deleteArchive(folder.path(), "Bando 2024.gra", how),
+              toTrash ? catalogue::Deletion::Trashed : catalogue::Deletion::Removed);
+    EXPECT_FALSE(QFile::exists(folder.file("Bando 2024.gra")));
+    EXPECT_FALSE(QFile::exists(folder.file("Bando 2024.pref")));
+    EXPECT_TRUE(QFile::exists(folder.file("Altro.pref")));
+    // What went to the trash can be restored from it, whole.
+    EXPECT_EQ(trash.file(folder, "Bando 2024.gra"),
+              toTrash ? std::optional<QByteArray>("schede") : std::nullopt);
+    EXPECT_EQ(trash.file(folder, "Bando 2024.pref"),
+              toTrash ? std::optional<QByteArray>("a\t0\tmedaglia\n") : std::nullopt);
+    // A competition without a table of its own is deleted as well.
+    folder.write("Senza.gra", {});
+    EXPECT_NE(catalogue::deleteArchive(folder.path(), "Senza.gra", how),
+              catalogue::Deletion::Refused);
+    EXPECT_FALSE(QFile::exists(folder.file("Senza.gra")));
+  }
 }

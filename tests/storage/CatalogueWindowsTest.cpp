@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QScrollBar>
 #include <QTest>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,14 +82,37 @@ TEST_F(CatalogueWindows, ListingFindingAndDeleting) {
   dialogs.answer(false);
   click(w->btnCancella);
   EXPECT_EQ(dialogs.shown.back().kind, TestDialogs::Shown::Question);
+  EXPECT_TRUE(dialogs.shown.back().defaultNo); // Enter does not delete
   EXPECT_TRUE(QFile::exists(folder.file("bando 2024.gra")));
   EXPECT_EQ(selectedLine(w), "bando 2024.gra");
 
   dialogs.answer(true);
+  dialogs.clear();
   click(w->btnCancella);
+  EXPECT_EQ(dialogs.texts(), QStringList{kDeleteQuestion}); // to the trash: one question
   EXPECT_FALSE(QFile::exists(folder.file("bando 2024.gra")));
   EXPECT_EQ(w->lblTotale->text(), "Sono stati creati 2 archivi.");
   EXPECT_TRUE(w->lstClassi->selectedRow() == -1);
+
+  // An archive that cannot go to the trash (its name is not UTF-8, so Qt
+  // cannot spell it) is deleted for good only after a second question.
+  const QByteArray windowsName = QFile::encodeName(folder.path()) + "Citt\xe0.gra";
+  ::close(::open(windowsName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+  for (const bool forGood : {false, true}) {
+    w->hide();
+    w->showWorking();
+    QTest::keyClicks(w->txtTrova, "citt");
+    QTest::keyClick(w->txtTrova, Qt::Key_Return);
+    ASSERT_EQ(selectedLine(w), "Città.gra");
+    dialogs.clear();
+    dialogs.answer(true);
+    dialogs.answer(forGood);
+    click(w->btnCancella);
+    EXPECT_EQ(dialogs.texts(), (QStringList{kDeleteQuestion, kNoTrashQuestion}));
+    EXPECT_TRUE(dialogs.shown.back().defaultNo);
+    EXPECT_EQ(::access(windowsName.constData(), F_OK) == 0, !forGood);
+    w->txtTrova->clear();
+  }
 
   dialogs.clear();
   click(w->btnArchivio);

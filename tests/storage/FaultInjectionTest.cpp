@@ -64,7 +64,8 @@ const Operation kOperations[] = {
      [](const TempFolder &f) { catalogue::createArchive(f.path(), "Nuovo"); }},
     {"delete", "A.gra",
      [](const TempFolder &f) {
-       if (!catalogue::deleteArchive(f.path(), "A.gra"))
+       if (catalogue::deleteArchive(f.path(), "A.gra", catalogue::Disposal::ForGood) !=
+           catalogue::Deletion::Removed)
          throw ArchiveError("refused");
      }},
 };

@@ -13,8 +13,8 @@ void TestDialogs::warning(const QString &title, const QString &text) {
 void TestDialogs::information(const QString &title, const QString &text) {
   shown.push_back({Shown::Information, title, text});
 }
-bool TestDialogs::question(const QString &title, const QString &text) {
-  shown.push_back({Shown::Question, title, text});
+bool TestDialogs::question(const QString &title, const QString &text, bool defaultNo) {
+  shown.push_back({Shown::Question, title, text, defaultNo});
   if (answers.empty())
     return false;
   const bool yes = answers.front();

@@ -13,6 +13,7 @@ public:
     enum Kind { Message, Warning, Information, Question, QuestionWithCancel, Error, Plain } kind;
     QString title;
     QString text;
+    bool defaultNo = false; // a question whose Enter answers No
   };
 
   TestDialogs();
@@ -22,7 +23,7 @@ public:
   void plain(const QString &title, const QString &text) override;
   void warning(const QString &title, const QString &text) override;
   void information(const QString &title, const QString &text) override;
-  bool question(const QString &title, const QString &text) override;
+  bool question(const QString &title, const QString &text, bool defaultNo = false) override;
   Answer questionWithCancel(const QString &title, const QString &text) override;
   void errorReport(const QString &text) override;
 

@@ -54,7 +54,7 @@ public:
   void plain(const QString &, const QString &) override {}
   void warning(const QString &, const QString &) override {}
   void information(const QString &, const QString &) override {}
-  bool question(const QString &, const QString &) override { return true; }
+  bool question(const QString &, const QString &, bool) override { return true; }
   Answer questionWithCancel(const QString &, const QString &) override { return Answer::No; }
   void errorReport(const QString &) override {}
 };

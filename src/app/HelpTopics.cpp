@@ -57,9 +57,9 @@ HelpTopic startScreen() {
               "A ciascuna scheda è possibile associare una cartella del proprio disco, ad esempio "
               "quella che contiene la domanda di partecipazione e i documenti presentati dal "
               "candidato, insieme a una breve descrizione. La cartella si sceglie con il pulsante "
-              "Associa cartella e si apre in qualsiasi momento con il pulsante Apri."),
+              "Cartella e si apre in qualsiasi momento con il pulsante Apri."),
           QStringLiteral(
-              "Il pulsante Ricerca consente di trovare i candidati in archivio in base a uno o più "
+              "Il pulsante Cerca consente di trovare i candidati in archivio in base a uno o più "
               "criteri contemporaneamente: cognome e nome, città di residenza, codice fiscale, "
               "numero del documento, cittadinanza, titolo di studio, titoli preferenziali, "
               "annotazioni ed esito concorsuale."),
@@ -190,7 +190,7 @@ HelpTopic candidateCard() {
               "Salva. Se si cambia scheda o si chiude la finestra con modifiche non salvate, il "
               "programma chiede se salvarle. Tasti: Ctrl+N Nuovo, Ctrl+S Salva, Ctrl+PagSu e "
               "Ctrl+PagGiù scheda precedente e successiva, Ctrl+1 Anagrafica, Ctrl+2 Punteggio, "
-              "F9 Calcola, Ctrl+F Ricerca, Ctrl+Canc Elimina, F1 guida, Esc Esci; Tab raggiunge "
+              "F9 Calcola, Ctrl+F Cerca, Ctrl+Canc Elimina, F1 guida, Esc Esci; Tab raggiunge "
               "ogni pulsante."),
           QStringLiteral(
               "Il pulsante Punteggio mostra la tabella dei titoli e delle prove concorsuali: per "
@@ -204,24 +204,24 @@ HelpTopic candidateCard() {
               "numerico o partita IVA. L'icona accanto all'indirizzo e-mail apre il programma di "
               "posta elettronica con un nuovo messaggio indirizzato al candidato."),
           QStringLiteral(
-              "Con il pulsante Associa cartella si collega alla scheda una cartella del proprio "
+              "Con il pulsante Cartella si collega alla scheda una cartella del proprio "
               "disco, ad esempio quella che contiene i documenti presentati dal candidato, "
               "insieme a una breve descrizione. Dopo aver premuto Applica e chiudi occorre salvare "
               "la scheda perché l'associazione venga registrata."),
           QStringLiteral(
-              "Il pulsante Ricerca trova le schede in archivio in base al cognome e nome, alla "
+              "Il pulsante Cerca trova le schede in archivio in base al cognome e nome, alla "
               "città di residenza, al codice fiscale, al numero del documento, alla cittadinanza, "
               "al titolo di studio, ai titoli preferenziali, a un testo qualsiasi contenuto nelle "
               "annotazioni e all'esito concorsuale; si possono compilare più campi "
               "contemporaneamente e avviare la ricerca con Ctrl+Invio da qualsiasi campo."),
           QStringLiteral(
-              "Per stampare la singola scheda occorre esportarla in Microsoft Word con l'apposito "
-              "pulsante e stamparla da Word. L'elenco completo dei candidati si stampa dalle "
-              "graduatorie concorsuali oppure dalla finestra di ricerca; il pulsante Esporta "
-              "archivio, infine, trasferisce l'intero archivio in un foglio di Microsoft Excel o "
+              "Per stampare la singola scheda occorre esportarla in Microsoft Word con il pulsante "
+              "Word e stamparla da Word. L'elenco completo dei candidati si stampa dalle "
+              "graduatorie concorsuali oppure dalla finestra di ricerca; il pulsante Excel, "
+              "infine, trasferisce l'intero archivio in un foglio di Microsoft Excel o "
               "in una tabella di Word."),
           QStringLiteral(
-              "Per eliminare la scheda visualizzata fare clic sull'icona del cestino e confermare. "
+              "Per eliminare la scheda visualizzata premere il pulsante Elimina e confermare. "
               "Attenzione: i dati cancellati non potranno essere recuperati."),
       }};
 }
@@ -260,8 +260,8 @@ HelpTopic archiveExport() {
           QStringLiteral(
               "E' possibile esportare l'archivio dei candidati di ciascun concorso in un foglio di "
               "Microsoft Excel o in una tabella di Word. A tal fine, basta fare clic sul pulsante "
-              "Esporta archivio e, nella finestra che appare, selezionare l'icona di Word o "
-              "Excel."),
+              "Excel della finestra delle schede e, nella finestra che appare, scegliere Esporta "
+              "in Word o Esporta in Excel."),
           QStringLiteral("Questa operazione crea in tempo reale un file di Word o di Excel "
                          "contenente i dati dell'archivio."),
           QStringLiteral("A questo punto è sufficiente salvare il file sul proprio disco fisso "

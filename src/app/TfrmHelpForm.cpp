@@ -1,10 +1,9 @@
 #include "app/TfrmHelpForm.h"
 
 #include "app/HelpTopics.h"
-#include "common/HourGlass.h"
+#include "common/DesktopOpen.h"
 #include "common/PictureButton.h"
 #include "common/ProgramFolder.h"
-#include "common/Shell.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -121,9 +120,8 @@ void TfrmHelpForm::showTopic(HelpTopicId topic) {
 }
 
 void TfrmHelpForm::openGuide() {
-  HourGlass wait;
-  // A missing guide or viewer is the desktop's business: nothing to report.
-  shell().open(programFolder() + QStringLiteral("Guida.pdf"));
+  openPathOrTell(programFolder() + QStringLiteral("Guida.pdf"), QStringLiteral("la guida"),
+                 QStringLiteral("i file PDF"));
 }
 
 void TfrmHelpForm::setLinkHot(bool hot) {

@@ -3,10 +3,10 @@
 #include "app/Maker.h"
 #include "checks/Places.h"
 #include "common/ClickAction.h"
+#include "common/DesktopOpen.h"
 #include "common/Dialogs.h"
 #include "common/HourGlass.h"
 #include "common/PictureButton.h"
-#include "common/Shell.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -125,8 +125,7 @@ void TfrmInfo::lblEmailClick() {
     HourGlass wait;
     address = makerMailto();
   }
-  if (!shell().open(address))
-    dialogs().message(QStringLiteral("Invio e-mail non riuscito."));
+  openMailOrTell(address);
 }
 
 void TfrmInfo::lblWebClick() { openMakerWebSite(); }

@@ -1,10 +1,10 @@
 #include "candidates/CandidateEmail.h"
 
-#include "common/Shell.h"
+#include "common/DesktopOpen.h"
 #include "common/Text.h"
 
 QString mailtoAddress(const QString &typedAddress) {
   return QStringLiteral("mailto:") + text::trim(typedAddress);
 }
 
-void sendEmail(const QString &typedAddress) { shell().open(mailtoAddress(typedAddress)); }
+void sendEmail(const QString &typedAddress) { openMailOrTell(mailtoAddress(typedAddress)); }

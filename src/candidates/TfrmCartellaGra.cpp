@@ -1,9 +1,9 @@
 #include "candidates/TfrmCartellaGra.h"
 
 #include "candidates/FolderPath.h"
+#include "common/DesktopOpen.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
-#include "common/HourGlass.h"
 #include "common/Shell.h"
 #include "common/Text.h"
 
@@ -142,9 +142,8 @@ void TfrmCartellaGra::cmdSfoglia01Click() {
 }
 
 void TfrmCartellaGra::cmdApri01Click() {
-  HourGlass wait;
-  // The file manager reports a folder that is gone by itself.
-  shell().open(text::trim(txtFile01->text()));
+  openPathOrTell(text::trim(txtFile01->text()), QStringLiteral("la cartella"),
+                 QStringLiteral("le cartelle"));
 }
 
 void TfrmCartellaGra::cmdApplicaClick() {

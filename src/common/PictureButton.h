@@ -21,6 +21,7 @@ public:
                 const QString &caption = {}, QWidget *parent = nullptr);
 
   void setPicture(const QString &picture);
+  const QString &picture() const { return picture_; }
   QLabel *captionLabel() const { return caption_; }
   bool isHovered() const { return hovered_; }
 

@@ -4,13 +4,29 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLayout>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 bool QtShell::open(const QString &target) {
-  const bool isAddress = target.contains(QLatin1String("://")) ||
-                         target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-  const QUrl url = isAddress ? QUrl(target) : QUrl::fromLocalFile(target);
+  const QUrl url = isAddress(target) ? QUrl(target) : QUrl::fromLocalFile(target);
   return QDesktopServices::openUrl(url);
+}
+
+bool QtShell::hasProgramFor(const QString &target) {
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty())
+    return true;
+  const QString type = isAddress(target)
+                           ? QStringLiteral("x-scheme-handler/") + QUrl(target).scheme()
+                           : QMimeDatabase().mimeTypeForFile(target).name();
+  QProcess query;
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
+      query.exitCode() != 0)
+    return true;
+  return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 // Qt's own folder dialog, so that it looks and behaves the same on every

@@ -12,3 +12,8 @@ Shell &shell() {
 }
 
 void setShell(Shell *s) { current = s; }
+
+bool isAddress(const QString &target) {
+  return target.contains(QLatin1String("://")) ||
+         target.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
+}

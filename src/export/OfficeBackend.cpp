@@ -11,9 +11,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMimeDatabase>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace automation {
@@ -24,22 +21,13 @@ QString noApplicationMessage(const QString &file) {
       .arg(QDir::toNativeSeparators(file));
 }
 
-bool desktopHasApplicationFor(const QString &file) {
-  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (xdgMime.isEmpty())
-    return true;
-  const QString type = QMimeDatabase().mimeTypeForFile(file).name();
-  QProcess query;
-  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), type});
-  if (!query.waitForFinished(5000) || query.exitStatus() != QProcess::NormalExit ||
-      query.exitCode() != 0)
-    return true;
-  return !query.readAllStandardOutput().trimmed().isEmpty();
-}
+namespace {
+bool shellHasProgramFor(const QString &file) { return shell().hasProgramFor(file); }
+} // namespace
 
-OfficeBackend::OfficeBackend() : hasApplication_(desktopHasApplicationFor) {}
+OfficeBackend::OfficeBackend() : hasApplication_(shellHasProgramFor) {}
 OfficeBackend::OfficeBackend(const QString &targetFile)
-    : targetFile_(targetFile), hasApplication_(desktopHasApplicationFor) {}
+    : targetFile_(targetFile), hasApplication_(shellHasProgramFor) {}
 OfficeBackend::~OfficeBackend() = default;
 
 ObjectId OfficeBackend::remember(int application, int object) {

@@ -38,7 +38,7 @@ public:
   void setTemporaryRoot(const QString &folder) { temporaryRoot_ = folder; }
 
   // Tells whether the desktop has a program for a file's type; the
-  // desktop's own answer unless set.
+  // shell's answer unless set.
   void setApplicationCheck(std::function<bool(const QString &file)> check) {
     hasApplication_ = std::move(check);
   }
@@ -74,11 +74,6 @@ private:
 // unless a test has installed another one.
 Backend &windowBackend();
 void setWindowBackend(Backend *backend);
-
-// Whether the desktop has a default program for the type of file. Asked of
-// xdg-mime, since opening a file hands it over without telling whether
-// anything took it; true when the desktop cannot be asked.
-bool desktopHasApplicationFor(const QString &file);
 
 // Told to the user when no program on the desktop opens a written file.
 QString noApplicationMessage(const QString &file);

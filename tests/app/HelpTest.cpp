@@ -14,12 +14,16 @@
 #include "storage/TfrmAccedi.h"
 #include "storage/TfrmCrea.h"
 
+#include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,8 +107,8 @@ TEST(HelpTopics, RankingChoiceAndExportAreWordForWord) {
   const QString exportText =
       QStringLiteral("E' possibile esportare l'archivio dei candidati di ciascun concorso in un "
                      "foglio di Microsoft Excel o in una tabella di Word. A tal fine, basta fare "
-                     "clic sul pulsante Esporta archivio e, nella finestra che appare, "
-                     "selezionare l'icona di Word o Excel.") +
+                     "clic sul pulsante Excel della finestra delle schede e, nella finestra che "
+                     "appare, scegliere Esporta in Word o Esporta in Excel.") +
       "\r\n\r\n" +
       QStringLiteral("Questa operazione crea in tempo reale un file di Word o di Excel contenente "
                      "i dati dell'archivio.") +
@@ -220,11 +224,11 @@ TEST_F(HelpControls, EveryHelpControlShowsItsTopicInTheSharedWindow) {
 
 TEST_F(HelpWindow, PdfLinkOpensTheGuideOfTheProgramFolderWithoutMessages) {
   TfrmHelpForm *w = windows.frmHelpForm;
+  folder.write("Guida.pdf", "%PDF-1.4\n");
   w->show();
   QTest::mouseClick(w->lblPDF, Qt::LeftButton);
   QTest::mouseClick(w->imgPDF, Qt::LeftButton);
-  // The guide is not there: the desktop is asked all the same, and the
-  // program itself says nothing.
+  // The desktop opens the guide, and the program itself says nothing.
   EXPECT_EQ(shell.opened, QStringList({folder.file("Guida.pdf"), folder.file("Guida.pdf")}));
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_TRUE(w->isVisible());
@@ -259,4 +263,103 @@ TEST_F(HelpWindow, LinkTurnsRedUnderThePointer) {
   EXPECT_EQ(colour(), QColor(Qt::red));
   QApplication::sendEvent(w->imgPDF, &leave);
   EXPECT_EQ(colour(), QColor(Qt::white));
+}
+
+namespace {
+
+// The words written in a button's picture, one per text element.
+QStringList pictureWords(const QString &picture) {
+  QFile file(picture);
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  QStringList words;
+  QXmlStreamReader svg(&file);
+  while (!svg.atEnd())
+    if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"text")
+      words << svg.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+  return words;
+}
+
+// What the controls of every window read on screen: the text of the buttons
+// (check and option boxes included), of the labels that act as links, and
+// the words in the pictures of the picture buttons, alone and in runs, as
+// "Apri archivio" is read across two lines. Mnemonic marks and the arrows
+// and dots that only decorate are left out.
+QStringList namesOnScreen() {
+  QStringList names;
+  const auto add = [&names](QString name) {
+    name.remove(u'&');
+    name.remove(QRegularExpression(QStringLiteral("^<< |( >>|\\.\\.\\.|…|:)$")));
+    if (!name.trimmed().isEmpty())
+      names << name.trimmed();
+  };
+  for (QWidget *w : QApplication::allWidgets()) {
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+      add(button->text());
+    else if (auto *label = qobject_cast<QLabel *>(w);
+             label && label->cursor().shape() == Qt::PointingHandCursor)
+      add(label->text());
+    else if (auto *picture = qobject_cast<PictureButton *>(w)) {
+      const QStringList words = pictureWords(picture->picture());
+      for (qsizetype first = 0; first < words.size(); ++first)
+        for (qsizetype last = first; last < words.size(); ++last)
+          add(words.mid(first, last - first + 1).join(u' '));
+    }
+  }
+  return names;
+}
+
+// Every control a text names by its word: "il pulsante Salva", and the
+// command after a key ("Ctrl+S Salva"; a list of keys is no command). Each must be a name on
+// screen, whole words (a name "Salva" answers "Salva scarti", never "Salvare").
+std::string unknownControls(const QString &text, const QStringList &names) {
+  static const QRegularExpression named(
+      QStringLiteral("(?:\\bpulsant[ei]|\\bCtrl\\+\\S+|\\bF\\d+|\\bEsc)\\s+"
+                     "(?=\\p{Lu})(?!Ctrl\\+|Alt\\+|Maiusc\\+|F\\d|Esc\\b)"));
+  QStringList unknown;
+  for (auto it = named.globalMatch(text); it.hasNext();) {
+    const QString rest = text.mid(it.next().capturedEnd());
+    const bool known = std::any_of(names.begin(), names.end(), [&rest](const QString &name) {
+      return rest.startsWith(name) &&
+             (rest.size() == name.size() || !rest.at(name.size()).isLetterOrNumber());
+    });
+    if (!known)
+      unknown << rest.left(40);
+  }
+  return unknown.join(QStringLiteral(" | ")).toStdString();
+}
+
+// The running text of the guide's source, without its mark-up.
+QString guideText() {
+  QFile file(QStringLiteral(SELVANO_GUIDE_SOURCE));
+  if (!file.open(QIODevice::ReadOnly))
+    return {};
+  QString html = QString::fromUtf8(file.readAll());
+  html.remove(QRegularExpression(QStringLiteral("<!--.*?-->"),
+                                 QRegularExpression::DotMatchesEverythingOption));
+  html.replace(QRegularExpression(QStringLiteral("<[^>]*>")), QStringLiteral(" "));
+  html.replace(QLatin1String("&gt;"), QLatin1String(">"));
+  html.replace(QLatin1String("&lt;"), QLatin1String("<"));
+  html.replace(QLatin1String("&amp;"), QLatin1String("&"));
+  return html.simplified();
+}
+
+} // namespace
+
+TEST_F(HelpControls, TopicsAndGuideNameTheControlsAsTheyReadOnScreen) {
+  const QStringList names = namesOnScreen();
+  // The check finds what it looks for: a name that is on screen, and one
+  // that is not.
+  ASSERT_TRUE(names.contains("Cartella")) << "the pictures' words were not read";
+  EXPECT_EQ(unknownControls("premere il pulsante Cerca, poi Ctrl+1, Ctrl+S Salva.", names), "");
+  EXPECT_EQ(unknownControls("il pulsante Associa cartella", names), "Associa cartella");
+  EXPECT_EQ(unknownControls("il pulsante Salvare", names), "Salvare");
+
+  for (HelpTopicId id : {HelpTopicId::Avvio, HelpTopicId::Accedi, HelpTopicId::Crea,
+                         HelpTopicId::Candidati, HelpTopicId::Selezione, HelpTopicId::EsportaGra})
+    EXPECT_EQ(unknownControls(helpTopic(id).text(), names), "")
+        << helpTopic(id).title.toStdString();
+  const QString guide = guideText();
+  ASSERT_TRUE(guide.contains("Guida per l'utente"));
+  EXPECT_EQ(unknownControls(guide, names), "") << "in the user guide";
 }

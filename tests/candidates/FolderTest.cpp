@@ -13,6 +13,7 @@
 #include "storage/ArchiveFile.h"
 #include "storage/CandidateRecord.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,15 +106,20 @@ TEST(FolderWindow, ChoosingCancellingClearingAndApplying) {
 
 TEST(FolderWindow, AnAssociatedFolderOpensWithApriEnabledAndOpensTheTrimmedPath) {
   TestShell shell;
+  TestDialogs dialogs;
+  TempFolder folder;
+  const QString verdi = folder.file("Verdi");
+  ASSERT_TRUE(QDir().mkpath(verdi));
   Card card;
-  card.lblCartella.setText(" /srv/concorsi/Verdi ");
+  card.lblCartella.setText(" " + verdi + " ");
   card.lblCartellaDesc.setText(" Titoli ");
   card.associate([&](TfrmCartellaGra *w) {
-    EXPECT_EQ(w->txtFile01->text(), "/srv/concorsi/Verdi");
+    EXPECT_EQ(w->txtFile01->text(), verdi);
     EXPECT_EQ(w->txtDesc01->text(), "Titoli");
     EXPECT_TRUE(w->cmdApri01->isEnabled());
     click(w->cmdApri01);
-    EXPECT_EQ(shell.opened, QStringList{"/srv/concorsi/Verdi"});
+    EXPECT_EQ(shell.opened, QStringList{verdi});
+    EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_TRUE(w->isVisible());
   });
 }
@@ -221,7 +227,9 @@ protected:
 
 TEST_F(CardFolderAndEmail, AFolderIsAssociatedSavedReloadedAndOpened) {
   QTest::keyClicks(card->txtCandidato, "ROSSI MARIO");
-  shell.folderToChoose = "/srv/concorsi/Rossi";
+  const QString rossi = folder.file("Rossi");
+  ASSERT_TRUE(QDir().mkpath(rossi));
+  shell.folderToChoose = rossi;
   whenModalShows([&](QWidget *modal) {
     auto *w = qobject_cast<TfrmCartellaGra *>(modal);
     ASSERT_NE(w, nullptr);
@@ -230,7 +238,7 @@ TEST_F(CardFolderAndEmail, AFolderIsAssociatedSavedReloadedAndOpened) {
     QTest::mouseClick(w->cmdApplica, Qt::LeftButton);
   });
   QTest::mouseClick(card->cmdAssocia, Qt::LeftButton);
-  EXPECT_EQ(card->lblCartella->text(), "/srv/concorsi/Rossi");
+  EXPECT_EQ(card->lblCartella->text(), rossi);
   EXPECT_EQ(card->lblCartellaDesc->text(), "Domanda");
 
   QTest::mouseClick(card->cmdSalva, Qt::LeftButton);
@@ -238,13 +246,13 @@ TEST_F(CardFolderAndEmail, AFolderIsAssociatedSavedReloadedAndOpened) {
       ArchiveFile::openForUse(folder.file("Bando.gra"), ArchiveFile::Access::Read);
   ASSERT_EQ(archive.count(), 1);
   const CandidateRecord stored = archive.readAt(0);
-  EXPECT_EQ(stored.field(Field::Cartella), "/srv/concorsi/Rossi");
+  EXPECT_EQ(stored.field(Field::Cartella), rossi);
   EXPECT_EQ(stored.field(Field::CartellaDesc), "Domanda");
 
   QTest::mouseClick(card->cmdNuovo, Qt::LeftButton);
   EXPECT_TRUE(card->lblCartella->text().isEmpty());
   QTest::mouseClick(card->imgPrimo, Qt::LeftButton);
-  EXPECT_EQ(card->lblCartella->text(), "/srv/concorsi/Rossi");
+  EXPECT_EQ(card->lblCartella->text(), rossi);
   whenModalShows([&](QWidget *modal) {
     auto *w = qobject_cast<TfrmCartellaGra *>(modal);
     ASSERT_NE(w, nullptr);
@@ -252,7 +260,7 @@ TEST_F(CardFolderAndEmail, AFolderIsAssociatedSavedReloadedAndOpened) {
     QTest::mouseClick(w->cmdApri01, Qt::LeftButton);
   });
   QTest::mouseClick(card->cmdAssocia, Qt::LeftButton);
-  EXPECT_EQ(shell.opened, QStringList{"/srv/concorsi/Rossi"});
+  EXPECT_EQ(shell.opened, QStringList{rossi});
   // Each click makes a window of its own, gone once it closes.
   EXPECT_TRUE(card->findChildren<TfrmCartellaGra *>().isEmpty());
 }

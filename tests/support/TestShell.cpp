@@ -8,6 +8,8 @@ bool TestShell::open(const QString &target) {
   return openSucceeds;
 }
 
+bool TestShell::hasProgramFor(const QString &) { return programFound; }
+
 QString TestShell::chooseFolder(const QString &prompt, const QString &) {
   prompts << prompt;
   return folderToChoose;

@@ -11,10 +11,12 @@ public:
   TestShell();
   ~TestShell() override;
   bool open(const QString &target) override;
+  bool hasProgramFor(const QString &target) override;
   QString chooseFolder(const QString &prompt, const QString &startFolder) override;
 
   QStringList opened;
   QStringList prompts;
   QString folderToChoose;
   bool openSucceeds = true;
+  bool programFound = true; // the answer of hasProgramFor
 };

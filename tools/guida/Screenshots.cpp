@@ -63,6 +63,7 @@ public:
 class QuietShell : public Shell {
 public:
   bool open(const QString &) override { return true; }
+  bool hasProgramFor(const QString &) override { return true; }
   QString chooseFolder(const QString &, const QString &) override { return {}; }
 };
 

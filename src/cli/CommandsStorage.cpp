@@ -54,8 +54,9 @@ const CliCommand remove("delete", "delete NOME [--no-trash]", [](Context &c) {
   if (args.size() != 1)
     throw UsageError("Manca il nome.");
   const QString fileName = QFileInfo(competitionArchive(args[0])).fileName();
-  const catalogue::Deletion done = catalogue::deleteArchive(
-      programFolder(), fileName, forGood ? catalogue::Disposal::ForGood : catalogue::Disposal::ToTrash);
+  const catalogue::Deletion done = catalogue::deleteArchive(programFolder(), fileName,
+                                                            forGood ? catalogue::Disposal::ForGood
+                                                                    : catalogue::Disposal::ToTrash);
   switch (done) {
   case catalogue::Deletion::Trashed:
     c.out << terminalText(kDeletedToTrash) << '\n';

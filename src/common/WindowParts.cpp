@@ -66,15 +66,16 @@ PrintAndExit makePrintAndExit(FullScreenWindow *window, std::function<void()> pr
                               std::function<void()> exit) {
   auto picture = [window](const char *name, const char *file, int left, const QString &hint,
                           std::function<void()> action) {
-    auto *b = new PictureButton(QLatin1String(name), QStringLiteral(":/pictures/") + QLatin1String(file),
-                                QSize(64, 64), {}, window->grpContainer);
+    auto *b =
+        new PictureButton(QLatin1String(name), QStringLiteral(":/pictures/") + QLatin1String(file),
+                          QSize(64, 64), {}, window->grpContainer);
     b->move(left, 608);
     window->setHint(b, hint);
     QObject::connect(b, &PictureButton::clicked, window, std::move(action));
     return b;
   };
-  return {picture("imgStampa", "stampa.svg", 831, QStringLiteral(" Stampa la graduatoria corrente "),
-                  std::move(print)),
+  return {picture("imgStampa", "stampa.svg", 831,
+                  QStringLiteral(" Stampa la graduatoria corrente "), std::move(print)),
           picture("imgEsci", "esci.svg", 907, QStringLiteral(" Esci dalla schermata corrente "),
                   std::move(exit))};
 }

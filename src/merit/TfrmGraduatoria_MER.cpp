@@ -111,8 +111,8 @@ TfrmGraduatoria_MER::TfrmGraduatoria_MER(QWidget *parent)
   connect(cmdPubblica, &QPushButton::clicked, this, [this] { cmdPubblicaClick(); });
   connect(cmdAvvisi, &QPushButton::clicked, this, [this] { cmdAvvisiClick(); });
 
-  const PrintAndExit foot =
-      makePrintAndExit(this, [this] { imgStampaClick(); }, [this] { imgEsciClick(); });
+  const PrintAndExit foot = makePrintAndExit(
+      this, [this] { imgStampaClick(); }, [this] { imgEsciClick(); });
   imgStampa = foot.print;
   imgEsci = foot.exit;
 

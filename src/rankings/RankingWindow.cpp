@@ -34,8 +34,8 @@ RankingWindow::RankingWindow(const QString &objectName, const QString &caption, 
 
   lstStudenti = makeList("lstStudenti");
 
-  const PrintAndExit foot =
-      makePrintAndExit(this, [this] { imgStampaClick(); }, [this] { imgEsciClick(); });
+  const PrintAndExit foot = makePrintAndExit(
+      this, [this] { imgStampaClick(); }, [this] { imgEsciClick(); });
   imgStampa = foot.print;
   imgEsci = foot.exit;
 }

@@ -159,7 +159,7 @@ Deletion deleteArchive(const QString &folder, const QString &fileName, Disposal 
   if (io.remove(archive.constData()) != 0)
     return Deletion::Refused;
   return io.remove(table.constData()) == 0 || errno == ENOENT ? Deletion::Removed
-                                                               : Deletion::Refused;
+                                                              : Deletion::Refused;
 }
 
 } // namespace catalogue

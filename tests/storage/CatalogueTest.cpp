@@ -9,8 +9,8 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <fcntl.h>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,13 +101,13 @@ TEST(Catalogue, ANameInWindowsBytesIsListedAndUsed) {
 
   // Qt cannot name it to the trash: nothing moves until the user agrees to
   // delete it for good.
-  EXPECT_EQ(catalogue::deleteArchive(folder.path(), "Città di Forlì.gra",
-                                     catalogue::Disposal::ToTrash),
-            catalogue::Deletion::NoTrash);
+  EXPECT_EQ(
+      catalogue::deleteArchive(folder.path(), "Città di Forlì.gra", catalogue::Disposal::ToTrash),
+      catalogue::Deletion::NoTrash);
   EXPECT_EQ(content().size(), 2 * 6019);
-  EXPECT_EQ(catalogue::deleteArchive(folder.path(), "Città di Forlì.gra",
-                                     catalogue::Disposal::ForGood),
-            catalogue::Deletion::Removed);
+  EXPECT_EQ(
+      catalogue::deleteArchive(folder.path(), "Città di Forlì.gra", catalogue::Disposal::ForGood),
+      catalogue::Deletion::Removed);
   EXPECT_EQ(content(), "missing");
   EXPECT_EQ(catalogue::listArchives(folder.path()), QStringList{"Bando.gra"});
 }
@@ -124,10 +124,9 @@ public:
   // The trashed file's content; the trash sits in the data folder, or at the
   // top of the file system when the test folder is on another one.
   std::optional<QByteArray> file(const TempFolder &folder, const QString &name) const {
-    for (const QString &trash :
-         {home_.path() + QStringLiteral("/Trash"),
-          QStorageInfo(folder.path()).rootPath() + QStringLiteral("/.Trash-") +
-              QString::number(::getuid())}) {
+    for (const QString &trash : {home_.path() + QStringLiteral("/Trash"),
+                                 QStorageInfo(folder.path()).rootPath() +
+                                     QStringLiteral("/.Trash-") + QString::number(::getuid())}) {
       QFile f(trash + QStringLiteral("/files/") + name);
       if (f.open(QIODevice::ReadOnly) && QFile::exists(trash + "/info/" + name + ".trashinfo"))
         return f.readAll();
@@ -147,7 +146,8 @@ private:
 TEST(Catalogue, DeletingACompetitionTakesItsPreferenceTable) {
   EXPECT_EQ(catalogue::preferenceTableOf("Bando 2024.gra"), "Bando 2024.pref");
   EXPECT_EQ(catalogue::preferenceTableOf("/cartella/ALFA.GRA"), "/cartella/ALFA.pref");
-  for (const catalogue::Disposal how : {catalogue::Disposal::ToTrash, catalogue::Disposal::ForGood}) {
+  for (const catalogue::Disposal how :
+       {catalogue::Disposal::ToTrash, catalogue::Disposal::ForGood}) {
     const bool toTrash = how == catalogue::Disposal::ToTrash;
     Trash trash;
     TempFolder folder;

@@ -64,7 +64,13 @@ void TfrmCambiaPassword::FormShow() {
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     box->clear();
   lblMemory->clear();
-  txtPasswordOld->setFocus();
+  if (afterLogin_) {
+    txtPasswordOld->setText(initialTyped_);
+    initialTyped_.clear();
+    txtPasswordNew->setFocus();
+  } else {
+    txtPasswordOld->setFocus();
+  }
 }
 
 void TfrmCambiaPassword::txtPasswordChange() {
@@ -102,11 +108,10 @@ void TfrmCambiaPassword::cmdOKClick() {
 void TfrmCambiaPassword::openAfterInitialLogin(const QString &typed) {
   dialogs().information(kInitialPasswordTitle, kInitialPasswordInUse);
   afterLogin_ = true;
+  initialTyped_ = typed;
   setWindowModality(Qt::ApplicationModal);
   show();
   activateWindow();
-  txtPasswordOld->setText(typed);
-  txtPasswordNew->setFocus();
 }
 
 void TfrmCambiaPassword::closeEvent(QCloseEvent *event) {

@@ -46,4 +46,5 @@ protected:
 
 private:
   bool afterLogin_ = false;
+  QString initialTyped_; // for the old-password box, until it is shown
 };

@@ -6,7 +6,10 @@
 #include "storage/FileIo.h"
 #include "storage/NativeNames.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -130,11 +133,35 @@ void createArchive(const QString &folder, const QString &trimmedName) {
 
 namespace {
 
+// True for the "files" folder of a freedesktop trash: $XDG_DATA_HOME/Trash,
+// $topdir/.Trash-UID or $topdir/.Trash/UID.
+bool isTrashFiles(const QString &folder) {
+  const QString uid = QString::number(::getuid());
+  return folder.endsWith(QLatin1String("/Trash/files")) ||
+         folder.endsWith(QStringLiteral("/.Trash-%1/files").arg(uid)) ||
+         folder.endsWith(QStringLiteral("/.Trash/%1/files").arg(uid));
+}
+
 // Moves one file to the desktop's trash. Only names Qt can spell are moved:
 // an archive copied from a Windows disk, whose name is not UTF-8, is not.
 bool moveToTrash(const QByteArray &nativePath) {
   const QString path = QFile::decodeName(nativePath);
-  return QFile::encodeName(path) == nativePath && QFile::moveToTrash(path);
+  if (QFile::encodeName(path) != nativePath)
+    return false;
+  // Qt makes the home trash only inside an existing data folder; without
+  // one it would put "files" and "info" in the current folder. A file that
+  // did not land in a trash is put back.
+  QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  QString inTrash;
+  if (!QFile::moveToTrash(path, &inTrash))
+    return false;
+  const QFileInfo trashed(inTrash);
+  if (isTrashFiles(trashed.absolutePath()))
+    return true;
+  if (QFile::rename(inTrash, path))
+    QFile::remove(trashed.dir().absoluteFilePath(QStringLiteral("../info/") + trashed.fileName() +
+                                                 QStringLiteral(".trashinfo")));
+  return false;
 }
 
 } // namespace

@@ -48,8 +48,9 @@ TfrmAccedi::TfrmAccedi(QWidget *parent) : ArchiveChoiceWindow(face(), parent) {
   QWidget *g = grpContainer;
   lblInfo04 = instructionLabel(
       g, "lblInfo04",
-      QStringLiteral("Per eliminare un archivio definitivamente, selezionarlo e fare "
-                     "clic sull'icona del cestino."),
+      // A deleted archive goes to the desktop's trash: no longer "definitivamente".
+      QStringLiteral("Per eliminare un archivio, selezionarlo e fare clic sull'icona del "
+                     "cestino: l'archivio viene spostato nel cestino del sistema."),
       QRect(24, 148, 940, 20));
 
   btnCancella = new PictureButton(QStringLiteral("btnCancella"),

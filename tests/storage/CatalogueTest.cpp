@@ -114,17 +114,18 @@ TEST(Catalogue, ANameInWindowsBytesIsListedAndUsed) {
 
 namespace {
 
-// A trash of the test's own: the files a deletion moved there, by name.
+// A trash of the test's own: the files a deletion moved there, by name. Its
+// data folder does not exist yet, as on a fresh account.
 class Trash {
 public:
   Trash() : before_(qgetenv("XDG_DATA_HOME")) {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home_.path() + QStringLiteral("/share")));
   }
   ~Trash() { qputenv("XDG_DATA_HOME", before_); }
   // The trashed file's content; the trash sits in the data folder, or at the
   // top of the file system when the test folder is on another one.
   std::optional<QByteArray> file(const TempFolder &folder, const QString &name) const {
-    for (const QString &trash : {home_.path() + QStringLiteral("/Trash"),
+    for (const QString &trash : {home_.path() + QStringLiteral("/share/Trash"),
                                  QStorageInfo(folder.path()).rootPath() +
                                      QStringLiteral("/.Trash-") + QString::number(::getuid())}) {
       QFile f(trash + QStringLiteral("/files/") + name);

@@ -158,9 +158,13 @@ bool moveToTrash(const QByteArray &nativePath) {
   const QFileInfo trashed(inTrash);
   if (isTrashFiles(trashed.absolutePath()))
     return true;
-  if (QFile::rename(inTrash, path))
-    QFile::remove(trashed.dir().absoluteFilePath(QStringLiteral("../info/") + trashed.fileName() +
-                                                 QStringLiteral(".trashinfo")));
+  if (QFile::rename(inTrash, path)) {
+    QDir other = trashed.dir();
+    other.rmdir(other.absolutePath()); // only when empty
+    other.cdUp();
+    other.remove(QStringLiteral("info/") + trashed.fileName() + QStringLiteral(".trashinfo"));
+    other.rmdir(QStringLiteral("info"));
+  }
   return false;
 }
 

@@ -195,9 +195,40 @@ bool CsvReader::next(Row &row) {
     cell += c;
   };
 
+  // The characters from pos_ on, as far as the buffer holds them, that the
+  // loop below would add one by one; they are added at once.
+  auto plainRun = [&](bool quoted, bool fieldStart) {
+    const QChar *d = buffer_.constData();
+    qsizetype end = pos_;
+    if (quoted) {
+      while (end < buffer_.size() && d[end] != u'"')
+        ++end;
+    } else if (!(fieldStart && pos_ < buffer_.size() && d[pos_] == u'"')) {
+      while (end < buffer_.size() && d[end] != sep && d[end] != u'\r' && d[end] != u'\n')
+        ++end;
+    }
+    return end - pos_;
+  };
+  auto addRun = [&](qsizetype length) {
+    if (cell.size() + length > kMaxCellCharacters || rowCharacters + length > kMaxRowCharacters) {
+      // Past a limit: one by one, so that the error names the same place.
+      for (qsizetype i = 0; i < length; ++i)
+        add(buffer_[pos_++]);
+      return;
+    }
+    cell.append(buffer_.constData() + pos_, length);
+    rowCharacters += length;
+    pos_ += length;
+  };
+
   bool quoted = false;     // inside a quoted field
   bool fieldStart = true;  // nothing of the current field read yet
   for (;;) {
+    if (const qsizetype run = plainRun(quoted, fieldStart); run > 0) {
+      addRun(run);
+      fieldStart = false;
+      continue;
+    }
     const int c = peek();
     if (c < 0) {
       if (quoted)

@@ -8,7 +8,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
 #include <functional>
+#include <future>
 
 namespace import {
 namespace {
@@ -19,8 +21,9 @@ constexpr int kArchivePart = 100;
 
 bool isBlank(const Row &row) {
   for (const Cell &c : row.cells)
-    if (!text::trim(c.text).isEmpty())
-      return false;
+    for (QChar ch : c.text)
+      if (ch.unicode() > 32) // not blank once trimmed
+        return false;
   return true;
 }
 
@@ -31,41 +34,100 @@ int usedWidth(const Row &row) {
   return width;
 }
 
+// Rows are read a chunk at a time; the rows of a chunk are checked on two
+// threads, each on its own half, and then gone through in the file's order
+// for the codes met before and for what the listener hears.
+constexpr int kChunkRows = 256;
+constexpr int kChecksApartFrom = 64; // fewer rows are checked on one thread
+
+struct CheckedRow {
+  Row row;
+  RowResult result;
+  CandidateRecord record; // the card to store, when the row's own check accepts it
+};
+
 // Reads the table's rows past the headings, checks each and hands the
-// accepted cards to accept.
+// records of the accepted ones to accept; without accept, no record is
+// made.
 ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportListener &listener,
-                      const std::function<void(const FieldMap &)> &accept) {
+                      const std::function<void(const CandidateRecord &)> &accept) {
   TableFile table = openTable(settings.file, settings.sheet);
   TableReader &reader = *table.reader;
   ImportCounts counts;
   ProgressSteps steps(reader.total());
   bool headingsAhead = settings.headings;
-  Row row;
-  for (int read = 1; reader.next(row); ++read) {
-    if (read % kCancelEvery == 0 && listener.cancelled()) {
-      counts.cancelled = true;
-      return counts;
+  std::array<RowCheck, 2> checks = {rules.newRowCheck(), rules.newRowCheck()};
+  std::vector<CheckedRow> chunk(kChunkRows);
+  auto checkPart = [&](RowCheck &check, int from, int to) {
+    for (int i = from; i < to; ++i) {
+      CheckedRow &c = chunk[i];
+      c.result = check.check(c.row);
+      if (accept && c.result.accepted())
+        c.record = recordFromCard(c.result.card);
     }
-    steps.advance(reader.done());
-    if (headingsAhead) {
-      headingsAhead = isBlank(row);
-      continue;
+  };
+
+  int read = 0;
+  for (bool more = true; more;) {
+    // A file found damaged part way is reported after the rows before it.
+    std::exception_ptr failure;
+    int rows = 0;
+    try {
+      while (rows < kChunkRows) {
+        Row &row = chunk[rows].row;
+        if (!reader.next(row)) {
+          more = false;
+          break;
+        }
+        if (++read % kCancelEvery == 0 && listener.cancelled()) {
+          counts.cancelled = true;
+          more = false;
+          break;
+        }
+        steps.advance(reader.done());
+        if (headingsAhead) {
+          headingsAhead = isBlank(row);
+          continue;
+        }
+        ++rows;
+      }
+    } catch (...) {
+      failure = std::current_exception();
+      more = false;
     }
-    const RowResult result = rules.check(row);
-    if (result.blank)
-      continue;
-    if (!result.accepted()) {
-      ++counts.refused;
-      listener.refused(row.number, result.refusals);
-      continue;
+
+    if (rows >= kChecksApartFrom) {
+      const int half = rows / 2;
+      auto secondHalf =
+          std::async(std::launch::async, checkPart, std::ref(checks[1]), half, rows);
+      checkPart(checks[0], 0, half);
+      secondHalf.get();
+    } else {
+      checkPart(checks[0], 0, rows);
     }
-    accept(result.card);
-    ++counts.imported;
-    for (const QString &warning : result.warnings)
-      listener.warned(row.number, warning);
-    counts.warnings += static_cast<int>(result.warnings.size());
+
+    for (int i = 0; i < rows; ++i) {
+      CheckedRow &c = chunk[i];
+      RowResult &result = c.result;
+      if (result.blank)
+        continue;
+      rules.checkCode(result, c.row.number);
+      if (!result.accepted()) {
+        ++counts.refused;
+        listener.refused(c.row.number, result.refusals);
+        continue;
+      }
+      if (accept)
+        accept(c.record);
+      ++counts.imported;
+      for (const QString &warning : result.warnings)
+        listener.warned(c.row.number, warning);
+      counts.warnings += static_cast<int>(result.warnings.size());
+    }
+    if (failure)
+      std::rethrow_exception(failure);
   }
-  if (listener.cancelled())
+  if (!counts.cancelled && listener.cancelled())
     counts.cancelled = true;
   return counts;
 }
@@ -107,7 +169,7 @@ ImportCounts checkImport(const ImportSettings &settings, const QString &archiveP
     });
   }
   const ProgressPart part(kArchivePart, ProgressPart::kWhole);
-  return readRows(settings, rules, listener, [](const FieldMap &) {});
+  return readRows(settings, rules, listener, {});
 }
 
 ImportCounts runImport(const ImportSettings &settings, const QString &archivePath,
@@ -117,8 +179,8 @@ ImportCounts runImport(const ImportSettings &settings, const QString &archivePat
     rules.addStoredCode(text::decode(record.storedText(CodFisc)), index + 1);
   });
   const ProgressPart part(kArchivePart, ProgressPart::kWhole);
-  const ImportCounts counts = readRows(settings, rules, listener, [&](const FieldMap &card) {
-    batch.append(recordFromCard(card));
+  const ImportCounts counts = readRows(settings, rules, listener, [&](const CandidateRecord &record) {
+    batch.append(record);
   });
   if (!counts.cancelled && counts.imported > 0)
     batch.commit();

@@ -581,9 +581,12 @@ ArchiveBatch::ArchiveBatch(const QString &archivePath,
     index += records;
   }
   block_.clear();
+  writing_.reserve(block_.capacity());
 }
 
 ArchiveBatch::~ArchiveBatch() {
+  if (write_.valid())
+    write_.wait();
   FileIo &io = fileIo();
   if (temp_ >= 0) {
     io.close(temp_);
@@ -595,6 +598,8 @@ ArchiveBatch::~ArchiveBatch() {
 
 void ArchiveBatch::abandon(const QString &path, const char *what) {
   const int err = errno;
+  if (write_.valid())
+    write_.wait();
   FileIo &io = fileIo();
   io.close(temp_);
   io.remove(QFile::encodeName(tempPath_).constData());
@@ -606,17 +611,36 @@ void ArchiveBatch::abandon(const QString &path, const char *what) {
 }
 
 void ArchiveBatch::flush() {
+  finishWrite();
   if (block_.empty())
     return;
   if (temp_ < 0) {
     errno = EBADF;
     fail(tempPath_, "scrittura");
   }
-  if (!writeFully(temp_, block_.data(), block_.size()))
-    abandon(tempPath_, "scrittura");
-  fileIo().startWriteback(temp_, static_cast<off_t>(written_), static_cast<off_t>(block_.size()));
-  written_ += static_cast<qint64>(block_.size());
+  std::swap(block_, writing_);
   block_.clear();
+  const off_t at = static_cast<off_t>(written_);
+  written_ += static_cast<qint64>(writing_.size());
+  // The system copies this block while the caller gathers the next one;
+  // the disk writes it while the ones after it are copied, so that the
+  // sync of commit() waits only for the last ones. A refused hint changes
+  // nothing but the time.
+  write_ = std::async(std::launch::async, [this, at] {
+    if (!writeFully(temp_, writing_.data(), writing_.size()))
+      return errno;
+    fileIo().startWriteback(temp_, at, static_cast<off_t>(writing_.size()));
+    return 0;
+  });
+}
+
+void ArchiveBatch::finishWrite() {
+  if (!write_.valid())
+    return;
+  if (const int err = write_.get(); err != 0) {
+    errno = err;
+    abandon(tempPath_, "scrittura");
+  }
 }
 
 void ArchiveBatch::append(const CandidateRecord &record) {
@@ -628,6 +652,7 @@ void ArchiveBatch::append(const CandidateRecord &record) {
 
 void ArchiveBatch::commit() {
   flush();
+  finishWrite();
   if (temp_ < 0) {
     errno = EBADF;
     fail(tempPath_, "scrittura");

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <future>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -116,7 +117,11 @@ public:
 
 private:
   [[noreturn]] void abandon(const QString &path, const char *what);
+  // Hands the gathered records to a background write, once the write
+  // before it has ended.
   void flush();
+  // Waits for the background write; abandons the batch when it failed.
+  void finishWrite();
 
   QString archivePath_;
   QString tempPath_;
@@ -125,5 +130,7 @@ private:
   int stored_ = 0;
   int appended_ = 0;
   qint64 written_ = 0;
-  std::vector<char> block_;
+  std::vector<char> block_;   // records gathered for the next write
+  std::vector<char> writing_; // the block being written
+  std::future<int> write_;    // its outcome: 0, or the error of the write
 };

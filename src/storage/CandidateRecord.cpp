@@ -19,11 +19,19 @@ CandidateRecord::CandidateRecord(const char *bytes) {
 
 void CandidateRecord::setField(Field f, const QString &value) {
   const FieldSpec &layout = kFields[f];
-  const QByteArray encoded = text::encode(text::trim(value).left(layout.capacity));
+  // Trimmed as text::trim trims, cut, and encoded straight into the record.
+  qsizetype begin = 0;
+  qsizetype end = value.size();
+  while (begin < end && value[begin].unicode() <= 32)
+    ++begin;
+  while (end > begin && value[end - 1].unicode() <= 32)
+    --end;
+  const qsizetype length = std::min<qsizetype>(end - begin, layout.capacity);
   char *at = bytes_.data() + layout.offset;
-  std::memset(at, 0, static_cast<size_t>(layout.capacity) + 1);
-  at[0] = static_cast<char>(encoded.size());
-  std::memcpy(at + 1, encoded.constData(), static_cast<size_t>(encoded.size()));
+  at[0] = static_cast<char>(length);
+  for (qsizetype i = 0; i < length; ++i)
+    at[1 + i] = text::toCp1252(value[begin + i]);
+  std::memset(at + 1 + length, 0, static_cast<size_t>(layout.capacity - length));
 }
 
 CandidateRecord recordFromCard(const FieldMap &card) {

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <future>
+#include <utility>
 
 namespace import {
 namespace {
@@ -34,16 +35,24 @@ int usedWidth(const Row &row) {
   return width;
 }
 
-// Rows are read a chunk at a time; the rows of a chunk are checked on two
-// threads, each on its own half, and then gone through in the file's order
-// for the codes met before and for what the listener hears.
+// Rows go a chunk at a time through three steps: read from the table,
+// checked each on its own, then gone through in the file's order for the
+// codes met before and for what the listener hears. While another thread
+// checks a chunk, the calling thread reads the next one and goes through
+// the one before.
 constexpr int kChunkRows = 256;
-constexpr int kChecksApartFrom = 64; // fewer rows are checked on one thread
 
 struct CheckedRow {
   Row row;
   RowResult result;
   CandidateRecord record; // the card to store, when the row's own check accepts it
+};
+
+struct Chunk {
+  std::vector<CheckedRow> rows = std::vector<CheckedRow>(kChunkRows);
+  int count = 0;              // rows read into it
+  bool last = false;          // no rows after these: end of table, cancel or failure
+  std::exception_ptr failure; // a file found damaged after these rows
 };
 
 // Reads the table's rows past the headings, checks each and hands the
@@ -56,59 +65,51 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
   ImportCounts counts;
   ProgressSteps steps(reader.total());
   bool headingsAhead = settings.headings;
-  std::array<RowCheck, 2> checks = {rules.newRowCheck(), rules.newRowCheck()};
-  std::vector<CheckedRow> chunk(kChunkRows);
-  auto checkPart = [&](RowCheck &check, int from, int to) {
-    for (int i = from; i < to; ++i) {
-      CheckedRow &c = chunk[i];
-      c.result = check.check(c.row);
-      if (accept && c.result.accepted())
-        c.record = recordFromCard(c.result.card);
-    }
-  };
-
   int read = 0;
-  for (bool more = true; more;) {
-    // A file found damaged part way is reported after the rows before it.
-    std::exception_ptr failure;
-    int rows = 0;
+
+  auto readChunk = [&](Chunk &chunk) {
+    chunk.count = 0;
     try {
-      while (rows < kChunkRows) {
-        Row &row = chunk[rows].row;
+      while (chunk.count < kChunkRows) {
+        Row &row = chunk.rows[chunk.count].row;
         if (!reader.next(row)) {
-          more = false;
-          break;
+          chunk.last = true;
+          return;
         }
         if (++read % kCancelEvery == 0 && listener.cancelled()) {
           counts.cancelled = true;
-          more = false;
-          break;
+          chunk.last = true;
+          return;
         }
         steps.advance(reader.done());
         if (headingsAhead) {
           headingsAhead = isBlank(row);
           continue;
         }
-        ++rows;
+        ++chunk.count;
       }
     } catch (...) {
-      failure = std::current_exception();
-      more = false;
+      chunk.failure = std::current_exception();
+      chunk.last = true;
     }
+  };
 
-    if (rows >= kChecksApartFrom) {
-      const int half = rows / 2;
-      auto secondHalf =
-          std::async(std::launch::async, checkPart, std::ref(checks[1]), half, rows);
-      checkPart(checks[0], 0, half);
-      secondHalf.get();
-    } else {
-      checkPart(checks[0], 0, rows);
+  RowCheck check = rules.newRowCheck();
+  auto checkChunk = [&](Chunk &chunk) {
+    for (int i = 0; i < chunk.count; ++i) {
+      CheckedRow &c = chunk.rows[i];
+      c.result = check.check(c.row);
+      if (accept && c.result.accepted())
+        c.record = recordFromCard(c.result.card);
     }
+  };
 
-    for (int i = 0; i < rows; ++i) {
-      CheckedRow &c = chunk[i];
-      RowResult &result = c.result;
+  auto settleChunk = [&](Chunk &chunk) {
+    for (int i = 0; i < chunk.count; ++i) {
+      CheckedRow &c = chunk.rows[i];
+      // Let go of the texts the result shares with the row's cells, so
+      // that the next row read into this place reuses their storage.
+      RowResult result = std::exchange(c.result, RowResult());
       if (result.blank)
         continue;
       rules.checkCode(result, c.row.number);
@@ -124,8 +125,22 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
         listener.warned(c.row.number, warning);
       counts.warnings += static_cast<int>(result.warnings.size());
     }
-    if (failure)
-      std::rethrow_exception(failure);
+    if (chunk.failure)
+      std::rethrow_exception(chunk.failure);
+  };
+
+  std::array<Chunk, 2> chunks;
+  readChunk(chunks[0]);
+  for (int current = 0;; current = 1 - current) {
+    Chunk &chunk = chunks[current];
+    Chunk &next = chunks[1 - current];
+    std::future<void> checking = std::async(std::launch::async, checkChunk, std::ref(chunk));
+    if (!chunk.last)
+      readChunk(next);
+    checking.get();
+    settleChunk(chunk);
+    if (chunk.last)
+      break;
   }
   if (!counts.cancelled && listener.cancelled())
     counts.cancelled = true;

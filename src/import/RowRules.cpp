@@ -140,8 +140,8 @@ RowRules::RowRules(Mapping mapping)
 
 void RowRules::addStoredCode(const QString &code, int cardNumber) {
   const QString key = text::upper(text::trim(code));
-  if (!key.isEmpty())
-    storedCodes_.emplace(key, cardNumber);
+  if (!key.isEmpty() && !storedCodes_.contains(key))
+    storedCodes_.insert(key, cardNumber);
 }
 
 void RowCheck::takeText(RowResult &result, Field field, const Cell &cell) {
@@ -218,14 +218,16 @@ void RowRules::checkCode(RowResult &result, int rowNumber) {
   const QString code = result.card[CodFisc];
   if (result.blank || code.isEmpty())
     return;
-  if (const auto stored = storedCodes_.find(code); stored != storedCodes_.end())
+  if (const auto stored = storedCodes_.constFind(code); stored != storedCodes_.cend())
     result.refusals << QStringLiteral("codice fiscale %1 già presente nella scheda %2 dell'archivio")
                            .arg(code)
-                           .arg(stored->second);
-  else if (const auto [earlier, first] = fileCodes_.emplace(code, rowNumber); !first)
+                           .arg(*stored);
+  else if (const auto earlier = fileCodes_.constFind(code); earlier != fileCodes_.cend())
     result.refusals << QStringLiteral("codice fiscale %1 già presente alla riga %2 del file")
                            .arg(code)
-                           .arg(earlier->second);
+                           .arg(*earlier);
+  else
+    fileCodes_.insert(code, rowNumber);
   if (!result.refusals.isEmpty())
     result.warnings.clear(); // a refused row is corrected and read again
 }

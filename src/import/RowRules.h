@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <array>
 #include <optional>
-#include <unordered_map>
 
 // What becomes of one row of a table: refused (with the reasons), or a card
 // stored as the card's Save stores it, with the warnings a clerk should
@@ -83,14 +82,8 @@ private:
   Mapping mapping_;
   QDate today_; // the day that decides the century of a code, read once
   RowCheck rowCheck_;
-  // A node apiece: a table of 100,000 codes grows without moving large
-  // blocks about.
-  struct CodeHash {
-    size_t operator()(const QString &code) const { return qHash(code); }
-  };
-  using Codes = std::unordered_map<QString, int, CodeHash>;
-  Codes storedCodes_; // code -> card number
-  Codes fileCodes_;   // code -> first row that has it
+  QHash<QString, int> storedCodes_; // code -> card number
+  QHash<QString, int> fileCodes_;   // code -> first row that has it
 };
 
 // What is wrong with the codice fiscale of a card: not a codice fiscale at

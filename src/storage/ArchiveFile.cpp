@@ -22,6 +22,11 @@
 namespace {
 
 constexpr int kBlockRecords = 512;
+constexpr size_t kPageBytes = 4096;
+// A batch's block: a block of records after less than a page carried over
+// from the block before.
+constexpr size_t kBatchBlockRoom =
+    (static_cast<size_t>(kBlockRecords) * kRecordSize / kPageBytes + 2) * kPageBytes;
 // Reading in parts gives each part at least this many blocks.
 constexpr int kBlocksPerPart = 4;
 
@@ -562,26 +567,32 @@ ArchiveBatch::ArchiveBatch(const QString &archivePath,
   if (io.seek(archive_, 0, SEEK_SET) < 0)
     abandon(archivePath_, "posizionamento");
 
-  block_.resize(static_cast<size_t>(kBlockRecords) * kRecordSize);
+  block_.reset(static_cast<char *>(std::aligned_alloc(kPageBytes, kBatchBlockRoom)));
+  writing_.reset(static_cast<char *>(std::aligned_alloc(kPageBytes, kBatchBlockRoom)));
+  if (!block_ || !writing_)
+    throw std::bad_alloc();
+  // Where the file system allows, the blocks go to disk straight from here
+  // rather than through the system's cache: the copy into the cache costs
+  // as much as the rest of a large import. Otherwise they go as usual.
+  direct_ = io.setDirect(temp_, true) == 0;
+
+  // The stored records are read after any part of a page carried over.
   for (int index = 0; index < stored_;) {
     const int records = std::min(kBlockRecords, stored_ - index);
     const size_t want = static_cast<size_t>(records) * kRecordSize;
-    const ssize_t got = readFully(archive_, block_.data(), want);
+    char *at = block_.get() + blockSize_;
+    const ssize_t got = readFully(archive_, at, want);
     if (got != static_cast<ssize_t>(want)) {
       if (got >= 0)
         errno = EIO;
       abandon(archivePath_, "lettura");
     }
     for (int i = 0; i < records; ++i)
-      visit(index + i, RecordView(block_.data() + static_cast<size_t>(i) * kRecordSize));
-    if (!writeFully(temp_, block_.data(), want))
-      abandon(tempPath_, "scrittura");
-    io.startWriteback(temp_, static_cast<off_t>(written_), static_cast<off_t>(want));
-    written_ += static_cast<qint64>(want);
+      visit(index + i, RecordView(at + static_cast<size_t>(i) * kRecordSize));
+    blockSize_ += want;
     index += records;
+    flush(false);
   }
-  block_.clear();
-  writing_.reserve(block_.capacity());
 }
 
 ArchiveBatch::~ArchiveBatch() {
@@ -610,26 +621,29 @@ void ArchiveBatch::abandon(const QString &path, const char *what) {
   fail(path, what);
 }
 
-void ArchiveBatch::flush() {
+void ArchiveBatch::flush(bool everything) {
   finishWrite();
-  if (block_.empty())
+  const size_t size = everything ? blockSize_ : blockSize_ / kPageBytes * kPageBytes;
+  if (size == 0)
     return;
   if (temp_ < 0) {
     errno = EBADF;
     fail(tempPath_, "scrittura");
   }
   std::swap(block_, writing_);
-  block_.clear();
+  blockSize_ -= size;
+  std::memcpy(block_.get(), writing_.get() + size, blockSize_);
   const off_t at = static_cast<off_t>(written_);
-  written_ += static_cast<qint64>(writing_.size());
-  // The system copies this block while the caller gathers the next one;
-  // the disk writes it while the ones after it are copied, so that the
-  // sync of commit() waits only for the last ones. A refused hint changes
-  // nothing but the time.
-  write_ = std::async(std::launch::async, [this, at] {
-    if (!writeFully(temp_, writing_.data(), writing_.size()))
+  written_ += static_cast<qint64>(size);
+  // The block is written while the caller gathers the next one. Through
+  // the cache, the disk writes it while the ones after it are copied, so
+  // that the sync of commit() waits only for the last ones; a refused hint
+  // changes nothing but the time.
+  write_ = std::async(std::launch::async, [this, at, size] {
+    if (!writeFully(temp_, writing_.get(), size))
       return errno;
-    fileIo().startWriteback(temp_, at, static_cast<off_t>(writing_.size()));
+    if (!direct_)
+      fileIo().startWriteback(temp_, at, static_cast<off_t>(size));
     return 0;
   });
 }
@@ -644,14 +658,22 @@ void ArchiveBatch::finishWrite() {
 }
 
 void ArchiveBatch::append(const CandidateRecord &record) {
-  block_.insert(block_.end(), record.data(), record.data() + kRecordSize);
+  std::memcpy(block_.get() + blockSize_, record.data(), kRecordSize);
+  blockSize_ += kRecordSize;
   ++appended_;
-  if (block_.size() >= static_cast<size_t>(kBlockRecords) * kRecordSize)
-    flush();
+  if (blockSize_ >= static_cast<size_t>(kBlockRecords) * kRecordSize)
+    flush(false);
 }
 
 void ArchiveBatch::commit() {
-  flush();
+  finishWrite();
+  // The last part of a page goes through the cache.
+  if (direct_ && temp_ >= 0) {
+    if (fileIo().setDirect(temp_, false) != 0)
+      abandon(tempPath_, "scrittura");
+    direct_ = false;
+  }
+  flush(true);
   finishWrite();
   if (temp_ < 0) {
     errno = EBADF;

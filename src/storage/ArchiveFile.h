@@ -3,8 +3,10 @@
 #include "storage/CandidateRecord.h"
 
 #include <QString>
+#include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -117,11 +119,17 @@ public:
 
 private:
   [[noreturn]] void abandon(const QString &path, const char *what);
-  // Hands the gathered records to a background write, once the write
-  // before it has ended.
-  void flush();
+  // Hands the whole pages gathered (at the end, everything gathered) to a
+  // background write, once the write before it has ended; the rest of a
+  // page starts the next block.
+  void flush(bool everything);
   // Waits for the background write; abandons the batch when it failed.
   void finishWrite();
+
+  struct FreeBytes {
+    void operator()(char *bytes) const { std::free(bytes); }
+  };
+  using PageAlignedBytes = std::unique_ptr<char, FreeBytes>;
 
   QString archivePath_;
   QString tempPath_;
@@ -130,7 +138,11 @@ private:
   int stored_ = 0;
   int appended_ = 0;
   qint64 written_ = 0;
-  std::vector<char> block_;   // records gathered for the next write
-  std::vector<char> writing_; // the block being written
-  std::future<int> write_;    // its outcome: 0, or the error of the write
+  bool direct_ = false; // writes bypass the system's cache
+  // The bytes gathered for the next write, from file offset written_ on,
+  // and the block being written; both start on a page.
+  PageAlignedBytes block_;
+  size_t blockSize_ = 0;
+  PageAlignedBytes writing_;
+  std::future<int> write_; // its outcome: 0, or the error of the write
 };

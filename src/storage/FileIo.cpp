@@ -38,6 +38,12 @@ int FileIo::sync(int fd) { return ::fsync(fd); }
 int FileIo::startWriteback(int fd, off_t offset, off_t length) {
   return ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
 }
+int FileIo::setDirect(int fd, bool on) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0)
+    return -1;
+  return ::fcntl(fd, F_SETFL, on ? flags | O_DIRECT : flags & ~O_DIRECT);
+}
 int FileIo::close(int fd) { return ::close(fd); }
 int FileIo::stat(int fd, struct stat *st) { return ::fstat(fd, st); }
 int FileIo::statPath(const char *path, struct stat *st) { return ::stat(path, st); }

@@ -18,6 +18,11 @@ public:
   // Asks the system to start writing a range to disk now; only a hint, so
   // that a later sync has less left to wait for.
   virtual int startWriteback(int fd, off_t offset, off_t length);
+  // Makes the writes of fd go to disk straight from the caller's memory,
+  // without a copy in the system's cache (on), or through it again (off).
+  // Direct writes must start at, and span, whole pages of memory and of
+  // file; -1 where the file system does not have them.
+  virtual int setDirect(int fd, bool on);
   virtual int close(int fd);
   virtual int stat(int fd, struct stat *st);
   virtual int statPath(const char *path, struct stat *st);

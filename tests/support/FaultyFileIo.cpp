@@ -55,6 +55,9 @@ int FaultyFileIo::sync(int fd) { return hit("sync") ? -1 : FileIo::sync(fd); }
 int FaultyFileIo::startWriteback(int fd, off_t o, off_t l) {
   return hit("startWriteback") ? -1 : FileIo::startWriteback(fd, o, l);
 }
+int FaultyFileIo::setDirect(int fd, bool on) {
+  return hit("setDirect") ? -1 : FileIo::setDirect(fd, on);
+}
 int FaultyFileIo::close(int fd) {
   if (hit("close")) {
     FileIo::close(fd); // the descriptor is gone either way, as with a real close

@@ -24,6 +24,7 @@ public:
   int truncate(int fd, off_t length) override;
   int sync(int fd) override;
   int startWriteback(int fd, off_t offset, off_t length) override;
+  int setDirect(int fd, bool on) override;
   int close(int fd) override;
   int stat(int fd, struct stat *st) override;
   int statPath(const char *path, struct stat *st) override;

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int kBlockRecords = 512;
 constexpr size_t kPageBytes = 4096;
+// Background writes of a batch under way at once.
+constexpr size_t kWritesAtOnce = 4;
 // A batch's block: a block of records after less than a page carried over
 // from the block before.
 constexpr size_t kBatchBlockRoom =
@@ -160,6 +162,22 @@ bool writeFully(int fd, const char *bytes, size_t size) {
       return false;
     }
     bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool writeFullyAt(int fd, const char *bytes, size_t size, off_t at) {
+  FileIo &io = fileIo();
+  while (size > 0) {
+    const ssize_t n = io.writeAt(fd, bytes, size, at);
+    if (n <= 0) {
+      if (n == 0)
+        errno = ENOSPC;
+      return false;
+    }
+    bytes += n;
+    at += n;
     size -= static_cast<size_t>(n);
   }
   return true;
@@ -567,10 +585,7 @@ ArchiveBatch::ArchiveBatch(const QString &archivePath,
   if (io.seek(archive_, 0, SEEK_SET) < 0)
     abandon(archivePath_, "posizionamento");
 
-  block_.reset(static_cast<char *>(std::aligned_alloc(kPageBytes, kBatchBlockRoom)));
-  writing_.reset(static_cast<char *>(std::aligned_alloc(kPageBytes, kBatchBlockRoom)));
-  if (!block_ || !writing_)
-    throw std::bad_alloc();
+  block_ = newBlock();
   // Where the file system allows, the blocks go to disk straight from here
   // rather than through the system's cache: the copy into the cache costs
   // as much as the rest of a large import. Otherwise they go as usual.
@@ -596,8 +611,8 @@ ArchiveBatch::ArchiveBatch(const QString &archivePath,
 }
 
 ArchiveBatch::~ArchiveBatch() {
-  if (write_.valid())
-    write_.wait();
+  for (Write &w : writes_)
+    w.outcome.wait();
   FileIo &io = fileIo();
   if (temp_ >= 0) {
     io.close(temp_);
@@ -609,8 +624,9 @@ ArchiveBatch::~ArchiveBatch() {
 
 void ArchiveBatch::abandon(const QString &path, const char *what) {
   const int err = errno;
-  if (write_.valid())
-    write_.wait();
+  for (Write &w : writes_)
+    w.outcome.wait();
+  writes_.clear();
   FileIo &io = fileIo();
   io.close(temp_);
   io.remove(QFile::encodeName(tempPath_).constData());
@@ -621,8 +637,14 @@ void ArchiveBatch::abandon(const QString &path, const char *what) {
   fail(path, what);
 }
 
+ArchiveBatch::PageAlignedBytes ArchiveBatch::newBlock() {
+  PageAlignedBytes block(static_cast<char *>(std::aligned_alloc(kPageBytes, kBatchBlockRoom)));
+  if (!block)
+    throw std::bad_alloc();
+  return block;
+}
+
 void ArchiveBatch::flush(bool everything) {
-  finishWrite();
   const size_t size = everything ? blockSize_ : blockSize_ / kPageBytes * kPageBytes;
   if (size == 0)
     return;
@@ -630,31 +652,50 @@ void ArchiveBatch::flush(bool everything) {
     errno = EBADF;
     fail(tempPath_, "scrittura");
   }
-  std::swap(block_, writing_);
+  if (writes_.size() >= kWritesAtOnce)
+    finishOldestWrite();
+  PageAlignedBytes next;
+  if (spare_.empty()) {
+    next = newBlock();
+  } else {
+    next = std::move(spare_.back());
+    spare_.pop_back();
+  }
   blockSize_ -= size;
-  std::memcpy(block_.get(), writing_.get() + size, blockSize_);
+  std::memcpy(next.get(), block_.get() + size, blockSize_);
+  PageAlignedBytes full = std::exchange(block_, std::move(next));
   const off_t at = static_cast<off_t>(written_);
   written_ += static_cast<qint64>(size);
-  // The block is written while the caller gathers the next one. Through
-  // the cache, the disk writes it while the ones after it are copied, so
-  // that the sync of commit() waits only for the last ones; a refused hint
-  // changes nothing but the time.
-  write_ = std::async(std::launch::async, [this, at, size] {
-    if (!writeFully(temp_, writing_.get(), size))
+  // The block is written while the caller gathers the next ones; a few
+  // writes at once keep the disk busy. Through the cache, the disk writes
+  // each block while the ones after it are copied, so that the sync of
+  // commit() waits only for the last ones; a refused hint changes nothing
+  // but the time.
+  const char *bytes = full.get();
+  std::future<int> outcome = std::async(std::launch::async, [this, bytes, size, at] {
+    if (!writeFullyAt(temp_, bytes, size, at))
       return errno;
     if (!direct_)
       fileIo().startWriteback(temp_, at, static_cast<off_t>(size));
     return 0;
   });
+  writes_.push_back({std::move(full), std::move(outcome)});
 }
 
-void ArchiveBatch::finishWrite() {
-  if (!write_.valid())
-    return;
-  if (const int err = write_.get(); err != 0) {
+void ArchiveBatch::finishOldestWrite() {
+  Write oldest = std::move(writes_.front());
+  writes_.pop_front();
+  const int err = oldest.outcome.get();
+  spare_.push_back(std::move(oldest.bytes));
+  if (err != 0) {
     errno = err;
     abandon(tempPath_, "scrittura");
   }
+}
+
+void ArchiveBatch::finishWrites() {
+  while (!writes_.empty())
+    finishOldestWrite();
 }
 
 void ArchiveBatch::append(const CandidateRecord &record) {
@@ -666,7 +707,7 @@ void ArchiveBatch::append(const CandidateRecord &record) {
 }
 
 void ArchiveBatch::commit() {
-  finishWrite();
+  finishWrites();
   // The last part of a page goes through the cache.
   if (direct_ && temp_ >= 0) {
     if (fileIo().setDirect(temp_, false) != 0)
@@ -674,7 +715,7 @@ void ArchiveBatch::commit() {
     direct_ = false;
   }
   flush(true);
-  finishWrite();
+  finishWrites();
   if (temp_ < 0) {
     errno = EBADF;
     fail(tempPath_, "scrittura");

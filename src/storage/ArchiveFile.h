@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <future>
 #include <memory>
@@ -120,16 +121,22 @@ public:
 private:
   [[noreturn]] void abandon(const QString &path, const char *what);
   // Hands the whole pages gathered (at the end, everything gathered) to a
-  // background write, once the write before it has ended; the rest of a
-  // page starts the next block.
+  // background write; the rest of a page starts the next block.
   void flush(bool everything);
-  // Waits for the background write; abandons the batch when it failed.
-  void finishWrite();
+  // Waits for the oldest background write, or for all of them; abandons
+  // the batch when one failed.
+  void finishOldestWrite();
+  void finishWrites();
 
   struct FreeBytes {
     void operator()(char *bytes) const { std::free(bytes); }
   };
   using PageAlignedBytes = std::unique_ptr<char, FreeBytes>;
+  static PageAlignedBytes newBlock();
+  struct Write {
+    PageAlignedBytes bytes;
+    std::future<int> outcome; // 0, or the error of the write
+  };
 
   QString archivePath_;
   QString tempPath_;
@@ -139,10 +146,10 @@ private:
   int appended_ = 0;
   qint64 written_ = 0;
   bool direct_ = false; // writes bypass the system's cache
-  // The bytes gathered for the next write, from file offset written_ on,
-  // and the block being written; both start on a page.
+  // The bytes gathered for the next write, from file offset written_ on;
+  // like every block, it starts on a page.
   PageAlignedBytes block_;
   size_t blockSize_ = 0;
-  PageAlignedBytes writing_;
-  std::future<int> write_; // its outcome: 0, or the error of the write
+  std::deque<Write> writes_;            // under way, oldest first
+  std::vector<PageAlignedBytes> spare_; // blocks whose write has ended
 };

@@ -33,6 +33,14 @@ ssize_t FileIo::write(int fd, const void *buffer, size_t size) {
   return n;
 }
 
+ssize_t FileIo::writeAt(int fd, const void *buffer, size_t size, off_t offset) {
+  ssize_t n;
+  do
+    n = ::pwrite(fd, buffer, size, offset);
+  while (n < 0 && errno == EINTR);
+  return n;
+}
+
 int FileIo::truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileIo::sync(int fd) { return ::fsync(fd); }
 int FileIo::startWriteback(int fd, off_t offset, off_t length) {

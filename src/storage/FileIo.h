@@ -13,6 +13,9 @@ public:
   virtual off_t seek(int fd, off_t offset, int whence);
   virtual ssize_t read(int fd, void *buffer, size_t size);
   virtual ssize_t write(int fd, const void *buffer, size_t size);
+  // Writes at the offset given, leaving the file position alone; several
+  // threads may write different ranges of one file at once.
+  virtual ssize_t writeAt(int fd, const void *buffer, size_t size, off_t offset);
   virtual int truncate(int fd, off_t length);
   virtual int sync(int fd);
   // Asks the system to start writing a range to disk now; only a hint, so

@@ -35,12 +35,14 @@ int usedWidth(const Row &row) {
   return width;
 }
 
-// Rows go a chunk at a time through three steps: read from the table,
-// checked each on its own, then gone through in the file's order for the
-// codes met before and for what the listener hears. While another thread
-// checks a chunk, the calling thread reads the next one and goes through
-// the one before.
-constexpr int kChunkRows = 256;
+// Rows go a chunk at a time through four steps: read from the table;
+// checked each on its own, its record made; set against the codes met
+// before, and the accepted records handed on; and told to the listener.
+// Reading and telling stay on the calling thread; while it reads one
+// chunk, a second thread checks the chunk before and a third one takes
+// the chunk before that on, so that the steps of three chunks share the
+// cores.
+constexpr int kChunkRows = 512;
 
 struct CheckedRow {
   Row row;
@@ -50,9 +52,9 @@ struct CheckedRow {
 
 struct Chunk {
   std::vector<CheckedRow> rows = std::vector<CheckedRow>(kChunkRows);
-  int count = 0;              // rows read into it
+  int count = 0;              // rows read into it (or, after a failure, before it)
   bool last = false;          // no rows after these: end of table, cancel or failure
-  std::exception_ptr failure; // a file found damaged after these rows
+  std::exception_ptr failure; // what stopped the work after these rows
 };
 
 // Reads the table's rows past the headings, checks each and hands the
@@ -69,6 +71,8 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
 
   auto readChunk = [&](Chunk &chunk) {
     chunk.count = 0;
+    chunk.last = false;
+    chunk.failure = nullptr;
     try {
       while (chunk.count < kChunkRows) {
         Row &row = chunk.rows[chunk.count].row;
@@ -104,22 +108,36 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
     }
   };
 
-  auto settleChunk = [&](Chunk &chunk) {
+  auto takeOn = [&](Chunk &chunk) {
+    for (int i = 0; i < chunk.count; ++i) {
+      CheckedRow &c = chunk.rows[i];
+      rules.checkCode(c.result, c.row.number);
+      if (!accept || !c.result.accepted())
+        continue;
+      try {
+        accept(c.record);
+      } catch (...) {
+        // The rows before this one are told, then the failure.
+        chunk.failure = std::current_exception();
+        chunk.count = i;
+        return;
+      }
+    }
+  };
+
+  auto tell = [&](Chunk &chunk) {
     for (int i = 0; i < chunk.count; ++i) {
       CheckedRow &c = chunk.rows[i];
       // Let go of the texts the result shares with the row's cells, so
       // that the next row read into this place reuses their storage.
-      RowResult result = std::exchange(c.result, RowResult());
+      const RowResult result = std::exchange(c.result, RowResult());
       if (result.blank)
         continue;
-      rules.checkCode(result, c.row.number);
       if (!result.accepted()) {
         ++counts.refused;
         listener.refused(c.row.number, result.refusals);
         continue;
       }
-      if (accept)
-        accept(c.record);
       ++counts.imported;
       for (const QString &warning : result.warnings)
         listener.warned(c.row.number, warning);
@@ -129,18 +147,30 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
       std::rethrow_exception(chunk.failure);
   };
 
-  std::array<Chunk, 2> chunks;
+  std::array<Chunk, 3> chunks;
   readChunk(chunks[0]);
-  for (int current = 0;; current = 1 - current) {
-    Chunk &chunk = chunks[current];
-    Chunk &next = chunks[1 - current];
-    std::future<void> checking = std::async(std::launch::async, checkChunk, std::ref(chunk));
-    if (!chunk.last)
+  int lastChunk = chunks[0].last ? 0 : -1; // the number of the last chunk, once read
+  for (int n = 0; lastChunk < 0 || n <= lastChunk + 1; ++n) {
+    Chunk *checked = lastChunk < 0 || n <= lastChunk ? &chunks[n % 3] : nullptr;
+    Chunk *takenOn = n >= 1 ? &chunks[(n - 1) % 3] : nullptr;
+    std::future<void> checking;
+    std::future<void> takingOn;
+    if (checked)
+      checking = std::async(std::launch::async, checkChunk, std::ref(*checked));
+    if (takenOn)
+      takingOn = std::async(std::launch::async, takeOn, std::ref(*takenOn));
+    if (lastChunk < 0) {
+      Chunk &next = chunks[(n + 1) % 3];
       readChunk(next);
-    checking.get();
-    settleChunk(chunk);
-    if (chunk.last)
-      break;
+      if (next.last)
+        lastChunk = n + 1;
+    }
+    if (checking.valid())
+      checking.get();
+    if (takingOn.valid()) {
+      takingOn.get();
+      tell(*takenOn);
+    }
   }
   if (!counts.cancelled && listener.cancelled())
     counts.cancelled = true;

@@ -109,6 +109,37 @@ TEST(ArchiveFile, ReadAllVisitsEveryRecordInFileOrderAcrossBlocks) {
   EXPECT_EQ(expected, 600);
 }
 
+TEST(ArchiveFile, ABatchOfManyBlocksKeepsTheStoredRecordsAndAddsItsOwnInOrder) {
+  // Three stored records: the batch's own start in the middle of a page.
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(3));
+  QByteArray expected = archiveOf(3);
+  for (int i = 4; i <= 2000; ++i)
+    expected.append(named(QStringLiteral("CAND %1").arg(i)).data(), kRecordSize);
+  {
+    int seen = 0;
+    ArchiveBatch batch(folder.file("A.gra"), [&](int index, RecordView r) {
+      EXPECT_EQ(r.field(Candidato), QStringLiteral("CAND %1").arg(index + 1));
+      ++seen;
+    });
+    EXPECT_EQ(seen, 3);
+    for (int i = 4; i <= 2000; ++i)
+      batch.append(named(QStringLiteral("CAND %1").arg(i)));
+    batch.commit();
+  }
+  EXPECT_TRUE(folder.read("A.gra") == expected);
+  EXPECT_FALSE(QFile::exists(folder.file("A.gra.tmp")));
+
+  // Without commit, nothing changes.
+  {
+    ArchiveBatch batch(folder.file("A.gra"), [](int, RecordView) {});
+    for (int i = 0; i < 1000; ++i)
+      batch.append(named(QStringLiteral("NUOVO")));
+  }
+  EXPECT_TRUE(folder.read("A.gra") == expected);
+  EXPECT_FALSE(QFile::exists(folder.file("A.gra.tmp")));
+}
+
 TEST(ArchiveFile, RemoveClosesTheGapAndLeavesNoTemporaryFile) {
   struct Case {
     int records;

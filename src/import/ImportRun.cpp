@@ -36,8 +36,8 @@ int usedWidth(const Row &row) {
 }
 
 // Rows go a chunk at a time through four steps: read from the table;
-// checked each on its own, its record made; set against the codes met
-// before, and the accepted records handed on; and told to the listener.
+// checked each on its own; set against the codes met before, and the
+// accepted cards handed on; and told to the listener.
 // Reading and telling stay on the calling thread; while it reads one
 // chunk, a second thread checks the chunk before and a third one takes
 // the chunk before that on, so that the steps of three chunks share the
@@ -47,7 +47,6 @@ constexpr int kChunkRows = 512;
 struct CheckedRow {
   Row row;
   RowResult result;
-  CandidateRecord record; // the card to store, when the row's own check accepts it
 };
 
 struct Chunk {
@@ -58,10 +57,9 @@ struct Chunk {
 };
 
 // Reads the table's rows past the headings, checks each and hands the
-// records of the accepted ones to accept; without accept, no record is
-// made.
+// accepted cards to accept.
 ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportListener &listener,
-                      const std::function<void(const CandidateRecord &)> &accept) {
+                      const std::function<void(const FieldMap &)> &accept) {
   TableFile table = openTable(settings.file, settings.sheet);
   TableReader &reader = *table.reader;
   ImportCounts counts;
@@ -103,8 +101,6 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
     for (int i = 0; i < chunk.count; ++i) {
       CheckedRow &c = chunk.rows[i];
       c.result = check.check(c.row);
-      if (accept && c.result.accepted())
-        c.record = recordFromCard(c.result.card);
     }
   };
 
@@ -112,10 +108,10 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
     for (int i = 0; i < chunk.count; ++i) {
       CheckedRow &c = chunk.rows[i];
       rules.checkCode(c.result, c.row.number);
-      if (!accept || !c.result.accepted())
+      if (!c.result.accepted())
         continue;
       try {
-        accept(c.record);
+        accept(c.result.card);
       } catch (...) {
         // The rows before this one are told, then the failure.
         chunk.failure = std::current_exception();
@@ -214,7 +210,7 @@ ImportCounts checkImport(const ImportSettings &settings, const QString &archiveP
     });
   }
   const ProgressPart part(kArchivePart, ProgressPart::kWhole);
-  return readRows(settings, rules, listener, {});
+  return readRows(settings, rules, listener, [](const FieldMap &) {});
 }
 
 ImportCounts runImport(const ImportSettings &settings, const QString &archivePath,
@@ -224,9 +220,8 @@ ImportCounts runImport(const ImportSettings &settings, const QString &archivePat
     rules.addStoredCode(text::decode(record.storedText(CodFisc)), index + 1);
   });
   const ProgressPart part(kArchivePart, ProgressPart::kWhole);
-  const ImportCounts counts = readRows(settings, rules, listener, [&](const CandidateRecord &record) {
-    batch.append(record);
-  });
+  const ImportCounts counts =
+      readRows(settings, rules, listener, [&](const FieldMap &card) { batch.append(card); });
   if (!counts.cancelled && counts.imported > 0)
     batch.commit();
   return counts;

@@ -700,6 +700,15 @@ void ArchiveBatch::finishWrites() {
 
 void ArchiveBatch::append(const CandidateRecord &record) {
   std::memcpy(block_.get() + blockSize_, record.data(), kRecordSize);
+  recordAdded();
+}
+
+void ArchiveBatch::append(const FieldMap &card) {
+  writeCard(card, block_.get() + blockSize_);
+  recordAdded();
+}
+
+void ArchiveBatch::recordAdded() {
   blockSize_ += kRecordSize;
   ++appended_;
   if (blockSize_ >= static_cast<size_t>(kBlockRecords) * kRecordSize)

@@ -111,6 +111,8 @@ public:
   ArchiveBatch &operator=(const ArchiveBatch &) = delete;
 
   void append(const CandidateRecord &record);
+  // The card's record (see writeCard), made where it waits to be written.
+  void append(const FieldMap &card);
   // Records in the archive before the batch, and records appended.
   int storedCount() const { return stored_; }
   int appendedCount() const { return appended_; }
@@ -127,6 +129,9 @@ private:
   // the batch when one failed.
   void finishOldestWrite();
   void finishWrites();
+  // Counts the record just put at the end of the block; a full block is
+  // handed on.
+  void recordAdded();
 
   struct FreeBytes {
     void operator()(char *bytes) const { std::free(bytes); }

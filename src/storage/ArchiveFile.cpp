@@ -679,13 +679,33 @@ void ArchiveBatch::flush(bool everything) {
       fileIo().startWriteback(temp_, at, static_cast<off_t>(size));
     return 0;
   });
-  writes_.push_back({std::move(full), std::move(outcome)});
+  writes_.push_back({std::move(full), at, size, std::move(outcome)});
+}
+
+int ArchiveBatch::writeAgain(const Write &write) {
+  return writeFullyAt(temp_, write.bytes.get(), write.size, write.at) ? 0 : errno;
 }
 
 void ArchiveBatch::finishOldestWrite() {
   Write oldest = std::move(writes_.front());
   writes_.pop_front();
-  const int err = oldest.outcome.get();
+  int err = oldest.outcome.get();
+  if (err == EINVAL && direct_) {
+    // The file system took direct writes on but refuses them: from here
+    // on every block goes through the cache, the refused ones again.
+    for (Write &w : writes_)
+      w.outcome.wait();
+    direct_ = false;
+    err = fileIo().setDirect(temp_, false) == 0 ? writeAgain(oldest) : errno;
+    while (err == 0 && !writes_.empty()) {
+      Write next = std::move(writes_.front());
+      writes_.pop_front();
+      err = next.outcome.get();
+      if (err == EINVAL)
+        err = writeAgain(next);
+      spare_.push_back(std::move(next.bytes));
+    }
+  }
   spare_.push_back(std::move(oldest.bytes));
   if (err != 0) {
     errno = err;

@@ -3,6 +3,7 @@
 #include "storage/CandidateRecord.h"
 
 #include <QString>
+#include <sys/types.h>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -140,8 +141,12 @@ private:
   static PageAlignedBytes newBlock();
   struct Write {
     PageAlignedBytes bytes;
+    off_t at = 0; // where in the file
+    size_t size = 0;
     std::future<int> outcome; // 0, or the error of the write
   };
+  // Writes the block again through the system's cache; 0 or the error.
+  int writeAgain(const Write &write);
 
   QString archivePath_;
   QString tempPath_;

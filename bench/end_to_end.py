@@ -100,6 +100,19 @@ if offers("import") and os.path.exists(csv):
     runs["import"] = (tool("import", "Nuovo", csv), out, fresh_competition)
     runs["sqlite3 .import"] = (["sqlite3", os.path.join(scratch, "import.sqlite"), ".mode csv",
                                 ".separator ;", f".import {csv} domande"], out, fresh_database)
+    # The floor of an import of 100,000 cards: writing the 602 MB of their
+    # records and one sync, through the system's cache and straight to disk,
+    # as dd does it with nothing else to do.
+    copy = os.path.join(scratch, "copia.gra")
+
+    def fresh_copy():
+        if os.path.exists(copy):
+            os.remove(copy)
+
+    runs["dd, cache + sync"] = (["dd", f"if={archive}", f"of={copy}", "bs=3M", "conv=fsync"],
+                                out, fresh_copy)
+    runs["dd, direct + sync"] = (["dd", f"if={archive}", f"of={copy}", "bs=3M", "oflag=direct",
+                                  "conv=fsync"], out, fresh_copy)
 
 
 def measure(argv, stdout, prepare):
@@ -151,6 +164,10 @@ goals = [
     ("search, two criteria", "cat", 2.5),
     ("check-cards", "cat", 3.0),
     ("import", "sqlite3 .import", 2.0),
+    # not goals: how far the writing alone takes an import
+    ("dd, cache + sync", "sqlite3 .import", None),
+    ("dd, direct + sync", "sqlite3 .import", None),
+    ("import", "dd, direct + sync", None),
 ]
 memory_goal = {"import": 300}
 
@@ -160,20 +177,22 @@ print(f"{'command':<22}{'ms':>7}{'cpu ms':>8}  {'peer':<16}{'ms':>7}{'cpu ms':>8
       f"{'x peer':>8}{'+-':>5}{'cpu x':>7}{'goal':>7}  {'met':<5}{'peak MB':>8}")
 for command, peer, goal in goals:
     if command not in times or peer not in times:
+        goal_text = "-" if goal is None else "<=" + format(goal, "g")
         print(f"{command:<22}{'n/d':>7}{'':>8}  {peer:<16}{'':>7}{'':>8}{'':>8}{'':>5}{'':>7}"
-              f"{'<=' + format(goal, 'g'):>7}  {'n/d':<5}")
+              f"{goal_text:>7}  {'n/d':<5}")
         continue
     x, spread = ratio(command, peer, 0)
     cpu_x, _ = ratio(command, peer, 1)
     peak = max(t[2] for t in times[command])
-    met = "yes" if x <= goal else "no"
+    met = "-" if goal is None else "yes" if x <= goal else "no"
+    goal_text = "-" if goal is None else "<=" + format(goal, "g")
     print(f"{command:<22}{median(command, 0):>7.0f}{median(command, 1):>8.0f}  {peer:<16}"
           f"{median(peer, 0):>7.0f}{median(peer, 1):>8.0f}{x:>8.2f}{spread * 100:>4.0f}%"
-          f"{cpu_x:>7.2f}{'<=' + format(goal, 'g'):>7}  {met:<5}{peak:>8.0f}")
+          f"{cpu_x:>7.2f}{goal_text:>7}  {met:<5}{peak:>8.0f}")
 
 print("peak memory (maximum resident set over the rounds; goal 200 MB, import 300 MB):")
 for name in times:
-    if name in ("cat",) or name.startswith("sqlite3"):
+    if name in ("cat",) or name.startswith("sqlite3") or name.startswith("dd"):
         continue
     peak = max(t[2] for t in times[name])
     limit = memory_goal.get(name, 200)

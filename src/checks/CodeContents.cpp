@@ -70,9 +70,9 @@ std::optional<CodeContents> readCodiceFiscale(const QString &text) {
   if (day < 1 || day > daysIn(c.month, c.year))
     return std::nullopt;
   c.day = day;
-  c.placeCode =
-      code[11] +
-      QString::number(digits[4] * 100 + digits[5] * 10 + digits[6]).rightJustified(3, u'0');
+  const QChar place[4] = {code[11], QChar(u'0' + digits[4]), QChar(u'0' + digits[5]),
+                          QChar(u'0' + digits[6])};
+  c.placeCode = QString(place, 4);
   return c;
 }
 

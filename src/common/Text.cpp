@@ -77,21 +77,29 @@ QString trim(const QString &s) {
   return s.mid(begin, end - begin);
 }
 
-QString upper(const QString &s) {
+namespace {
+
+// s with the characters of code from..to moved by shift; s itself, shared
+// and not copied, when it has none of them.
+QString shifted(const QString &s, char16_t from, char16_t to, int shift) {
+  qsizetype i = 0;
+  while (i < s.size() && (s[i].unicode() < from || s[i].unicode() > to))
+    ++i;
+  if (i == s.size())
+    return s;
   QString out = s;
-  for (QChar &c : out)
-    if (c.unicode() >= 'a' && c.unicode() <= 'z')
-      c = QChar(c.unicode() - 32);
+  QChar *d = out.data();
+  for (; i < out.size(); ++i)
+    if (d[i].unicode() >= from && d[i].unicode() <= to)
+      d[i] = QChar(static_cast<char16_t>(d[i].unicode() + shift));
   return out;
 }
 
-QString lower(const QString &s) {
-  QString out = s;
-  for (QChar &c : out)
-    if (c.unicode() >= 'A' && c.unicode() <= 'Z')
-      c = QChar(c.unicode() + 32);
-  return out;
-}
+} // namespace
+
+QString upper(const QString &s) { return shifted(s, u'a', u'z', -32); }
+
+QString lower(const QString &s) { return shifted(s, u'A', u'Z', 32); }
 
 QString foldCase(const QString &s) {
   QString out = s;

@@ -166,44 +166,89 @@ QChar CsvReader::separator() {
 
 bool CsvReader::next(Row &row) {
   const char16_t sep = separator().unicode();
-  row.cells.clear();
-  if (peek() < 0)
+  if (peek() < 0) {
+    row.cells.clear();
     return false;
+  }
   if (rowNumber_ >= kMaxRows)
     throw ImportError(QStringLiteral("Il file ha più di %1 righe.").arg(kMaxRows));
   row.number = ++rowNumber_;
 
   qsizetype rowCharacters = 0;
-  QString cell;
+  // The cells of the row given are filled again, so that the text of a
+  // cell no longer shared keeps its storage from row to row.
+  int cells = 0; // ended so far
+  auto startCell = [&]() -> QString & {
+    if (static_cast<size_t>(cells) == row.cells.size())
+      row.cells.emplace_back();
+    Cell &next = row.cells[cells];
+    next.number = 0;
+    next.text.resize(0);
+    return next.text;
+  };
+  QString *cell = &startCell();
   auto endCell = [&] {
-    if (static_cast<int>(row.cells.size()) >= kMaxColumns)
+    if (cells >= kMaxColumns)
       throw ImportError(QStringLiteral("Riga %1: più di %2 colonne.").arg(row.number).arg(kMaxColumns));
-    Cell &out = row.cells.emplace_back();
-    out.kind = cell.isEmpty() ? CellKind::Empty : CellKind::Text;
-    out.text = std::move(cell);
-    cell = QString();
+    row.cells[cells].kind = cell->isEmpty() ? CellKind::Empty : CellKind::Text;
+    ++cells;
+  };
+  auto endRow = [&] {
+    endCell();
+    row.cells.resize(cells);
   };
   auto add = [&](QChar c) {
-    if (cell.size() >= kMaxCellCharacters)
+    if (cell->size() >= kMaxCellCharacters)
       throw ImportError(QStringLiteral("Riga %1, colonna %2: la cella supera i %3 caratteri.")
                             .arg(row.number)
-                            .arg(row.cells.size() + 1)
+                            .arg(cells + 1)
                             .arg(kMaxCellCharacters));
     if (++rowCharacters > kMaxRowCharacters)
       throw ImportError(
           QStringLiteral("Riga %1: la riga supera i %2 caratteri.").arg(row.number).arg(kMaxRowCharacters));
-    cell += c;
+    *cell += c;
+  };
+
+  // The characters from pos_ on, as far as the buffer holds them, that the
+  // loop below would add one by one; they are added at once.
+  auto plainRun = [&](bool quoted, bool fieldStart) {
+    const QChar *d = buffer_.constData();
+    qsizetype end = pos_;
+    if (quoted) {
+      while (end < buffer_.size() && d[end] != u'"')
+        ++end;
+    } else if (!(fieldStart && pos_ < buffer_.size() && d[pos_] == u'"')) {
+      while (end < buffer_.size() && d[end] != sep && d[end] != u'\r' && d[end] != u'\n')
+        ++end;
+    }
+    return end - pos_;
+  };
+  auto addRun = [&](qsizetype length) {
+    if (cell->size() + length > kMaxCellCharacters || rowCharacters + length > kMaxRowCharacters) {
+      // Past a limit: one by one, so that the error names the same place.
+      for (qsizetype i = 0; i < length; ++i)
+        add(buffer_[pos_++]);
+      return;
+    }
+    cell->append(buffer_.constData() + pos_, length);
+    rowCharacters += length;
+    pos_ += length;
   };
 
   bool quoted = false;     // inside a quoted field
   bool fieldStart = true;  // nothing of the current field read yet
   for (;;) {
+    if (const qsizetype run = plainRun(quoted, fieldStart); run > 0) {
+      addRun(run);
+      fieldStart = false;
+      continue;
+    }
     const int c = peek();
     if (c < 0) {
       if (quoted)
         throw ImportError(
             QStringLiteral("Riga %1: le virgolette aperte non sono mai chiuse.").arg(row.number));
-      endCell();
+      endRow();
       return true;
     }
     ++pos_;
@@ -222,13 +267,14 @@ bool CsvReader::next(Row &row) {
     }
     if (c == sep) {
       endCell();
+      cell = &startCell();
       fieldStart = true;
       continue;
     }
     if (c == '\r' || c == '\n') {
       if (c == '\r' && peek() == '\n')
         ++pos_;
-      endCell();
+      endRow();
       return true;
     }
     if (c == '"' && fieldStart) {

@@ -8,7 +8,10 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
 #include <functional>
+#include <future>
+#include <utility>
 
 namespace import {
 namespace {
@@ -19,8 +22,9 @@ constexpr int kArchivePart = 100;
 
 bool isBlank(const Row &row) {
   for (const Cell &c : row.cells)
-    if (!text::trim(c.text).isEmpty())
-      return false;
+    for (QChar ch : c.text)
+      if (ch.unicode() > 32) // not blank once trimmed
+        return false;
   return true;
 }
 
@@ -31,6 +35,27 @@ int usedWidth(const Row &row) {
   return width;
 }
 
+// Rows go a chunk at a time through four steps: read from the table;
+// checked each on its own; set against the codes met before, and the
+// accepted cards handed on; and told to the listener.
+// Reading and telling stay on the calling thread; while it reads one
+// chunk, a second thread checks the chunk before and a third one takes
+// the chunk before that on, so that the steps of three chunks share the
+// cores.
+constexpr int kChunkRows = 512;
+
+struct CheckedRow {
+  Row row;
+  RowResult result;
+};
+
+struct Chunk {
+  std::vector<CheckedRow> rows = std::vector<CheckedRow>(kChunkRows);
+  int count = 0;              // rows read into it (or, after a failure, before it)
+  bool last = false;          // no rows after these: end of table, cancel or failure
+  std::exception_ptr failure; // what stopped the work after these rows
+};
+
 // Reads the table's rows past the headings, checks each and hands the
 // accepted cards to accept.
 ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportListener &listener,
@@ -40,32 +65,110 @@ ImportCounts readRows(const ImportSettings &settings, RowRules &rules, ImportLis
   ImportCounts counts;
   ProgressSteps steps(reader.total());
   bool headingsAhead = settings.headings;
-  Row row;
-  for (int read = 1; reader.next(row); ++read) {
-    if (read % kCancelEvery == 0 && listener.cancelled()) {
-      counts.cancelled = true;
-      return counts;
+  int read = 0;
+
+  auto readChunk = [&](Chunk &chunk) {
+    chunk.count = 0;
+    chunk.last = false;
+    chunk.failure = nullptr;
+    try {
+      while (chunk.count < kChunkRows) {
+        Row &row = chunk.rows[chunk.count].row;
+        if (!reader.next(row)) {
+          chunk.last = true;
+          return;
+        }
+        if (++read % kCancelEvery == 0 && listener.cancelled()) {
+          counts.cancelled = true;
+          chunk.last = true;
+          return;
+        }
+        steps.advance(reader.done());
+        if (headingsAhead) {
+          headingsAhead = isBlank(row);
+          continue;
+        }
+        ++chunk.count;
+      }
+    } catch (...) {
+      chunk.failure = std::current_exception();
+      chunk.last = true;
     }
-    steps.advance(reader.done());
-    if (headingsAhead) {
-      headingsAhead = isBlank(row);
-      continue;
+  };
+
+  RowCheck check = rules.newRowCheck();
+  auto checkChunk = [&](Chunk &chunk) {
+    for (int i = 0; i < chunk.count; ++i) {
+      CheckedRow &c = chunk.rows[i];
+      c.result = check.check(c.row);
     }
-    const RowResult result = rules.check(row);
-    if (result.blank)
-      continue;
-    if (!result.accepted()) {
-      ++counts.refused;
-      listener.refused(row.number, result.refusals);
-      continue;
+  };
+
+  auto takeOn = [&](Chunk &chunk) {
+    for (int i = 0; i < chunk.count; ++i) {
+      CheckedRow &c = chunk.rows[i];
+      rules.checkCode(c.result, c.row.number);
+      if (!c.result.accepted())
+        continue;
+      try {
+        accept(c.result.card);
+      } catch (...) {
+        // The rows before this one are told, then the failure.
+        chunk.failure = std::current_exception();
+        chunk.count = i;
+        return;
+      }
     }
-    accept(result.card);
-    ++counts.imported;
-    for (const QString &warning : result.warnings)
-      listener.warned(row.number, warning);
-    counts.warnings += static_cast<int>(result.warnings.size());
+  };
+
+  auto tell = [&](Chunk &chunk) {
+    for (int i = 0; i < chunk.count; ++i) {
+      CheckedRow &c = chunk.rows[i];
+      // Let go of the texts the result shares with the row's cells, so
+      // that the next row read into this place reuses their storage.
+      const RowResult result = std::exchange(c.result, RowResult());
+      if (result.blank)
+        continue;
+      if (!result.accepted()) {
+        ++counts.refused;
+        listener.refused(c.row.number, result.refusals);
+        continue;
+      }
+      ++counts.imported;
+      for (const QString &warning : result.warnings)
+        listener.warned(c.row.number, warning);
+      counts.warnings += static_cast<int>(result.warnings.size());
+    }
+    if (chunk.failure)
+      std::rethrow_exception(chunk.failure);
+  };
+
+  std::array<Chunk, 3> chunks;
+  readChunk(chunks[0]);
+  int lastChunk = chunks[0].last ? 0 : -1; // the number of the last chunk, once read
+  for (int n = 0; lastChunk < 0 || n <= lastChunk + 1; ++n) {
+    Chunk *checked = lastChunk < 0 || n <= lastChunk ? &chunks[n % 3] : nullptr;
+    Chunk *takenOn = n >= 1 ? &chunks[(n - 1) % 3] : nullptr;
+    std::future<void> checking;
+    std::future<void> takingOn;
+    if (checked)
+      checking = std::async(std::launch::async, checkChunk, std::ref(*checked));
+    if (takenOn)
+      takingOn = std::async(std::launch::async, takeOn, std::ref(*takenOn));
+    if (lastChunk < 0) {
+      Chunk &next = chunks[(n + 1) % 3];
+      readChunk(next);
+      if (next.last)
+        lastChunk = n + 1;
+    }
+    if (checking.valid())
+      checking.get();
+    if (takingOn.valid()) {
+      takingOn.get();
+      tell(*takenOn);
+    }
   }
-  if (listener.cancelled())
+  if (!counts.cancelled && listener.cancelled())
     counts.cancelled = true;
   return counts;
 }
@@ -117,9 +220,8 @@ ImportCounts runImport(const ImportSettings &settings, const QString &archivePat
     rules.addStoredCode(text::decode(record.storedText(CodFisc)), index + 1);
   });
   const ProgressPart part(kArchivePart, ProgressPart::kWhole);
-  const ImportCounts counts = readRows(settings, rules, listener, [&](const FieldMap &card) {
-    batch.append(recordFromCard(card));
-  });
+  const ImportCounts counts =
+      readRows(settings, rules, listener, [&](const FieldMap &card) { batch.append(card); });
   if (!counts.cancelled && counts.imported > 0)
     batch.commit();
   return counts;

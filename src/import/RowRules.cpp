@@ -28,6 +28,14 @@ bool fitsAsItIs(const QString &s) {
   return true;
 }
 
+// Nothing but blanks and control characters: empty once trimmed.
+bool isBlankText(const QString &s) {
+  for (QChar c : s)
+    if (c.unicode() > 32)
+      return false;
+  return true;
+}
+
 QString quoted(const QString &s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
 bool allDigits(QStringView s) {
@@ -95,7 +103,12 @@ std::optional<QDate> readDateText(const QString &input) {
 }
 
 std::optional<QString> codiceFiscaleWarning(const FieldMap &card) {
-  const checks::CardCodeCheck check = checks::checkCardCode(card);
+  return codiceFiscaleWarning(card, QDate::currentDate());
+}
+
+std::optional<QString> codiceFiscaleWarning(const FieldMap &card, QDate today) {
+  const checks::CardCodeCheck check =
+      checks::checkCardCode(checks::identityOf(card), checks::PlaceTable::builtIn(), today);
   const QString &code = card[CodFisc];
   if (check.verdict == checks::CardCodeCheck::Verdict::WrongCode) {
     const QString why =
@@ -120,7 +133,10 @@ std::optional<QString> codiceFiscaleWarning(const FieldMap &card) {
       .arg(code, parts.join(QStringLiteral(", ")));
 }
 
-RowRules::RowRules(Mapping mapping) : mapping_(std::move(mapping)) {}
+RowCheck::RowCheck(Mapping mapping, QDate today) : mapping_(std::move(mapping)), today_(today) {}
+
+RowRules::RowRules(Mapping mapping)
+    : mapping_(std::move(mapping)), today_(QDate::currentDate()), rowCheck_(newRowCheck()) {}
 
 void RowRules::addStoredCode(const QString &code, int cardNumber) {
   const QString key = text::upper(text::trim(code));
@@ -128,7 +144,7 @@ void RowRules::addStoredCode(const QString &code, int cardNumber) {
     storedCodes_.insert(key, cardNumber);
 }
 
-void RowRules::takeText(RowResult &result, Field field, const Cell &cell) {
+void RowCheck::takeText(RowResult &result, Field field, const Cell &cell) {
   QString value = cell.text;
   if (isDateField(field) && cell.kind != CellKind::Date) {
     // An ISO date is written the program's way; any other text stays.
@@ -136,7 +152,7 @@ void RowRules::takeText(RowResult &result, Field field, const Cell &cell) {
     if (const std::optional<QDate> iso = isoDate(t); iso && t.size() == 10)
       value = dateText(*iso);
   }
-  const QString label = targetLabel(field);
+  const auto label = [field] { return targetLabel(field); };
   if (!fitsAsItIs(value)) {
     const text::FittedText fitted = text::fitCp1252(value);
     if (!fitted.refused.isEmpty()) {
@@ -151,10 +167,10 @@ void RowRules::takeText(RowResult &result, Field field, const Cell &cell) {
       result.refusals << (distinct.size() > 1 && !(distinct.size() == 2 && distinct[0].isHighSurrogate())
                               ? QStringLiteral("%1: i caratteri %2 non si possono memorizzare")
                               : QStringLiteral("%1: il carattere %2 non si può memorizzare"))
-                             .arg(label, quoted(distinct));
+                             .arg(label(), quoted(distinct));
     } else if (fitted.changed) {
       result.warnings << QStringLiteral("%1: %2 memorizzato come %3")
-                             .arg(label, quoted(text::trim(value)), quoted(text::trim(fitted.text)));
+                             .arg(label(), quoted(text::trim(value)), quoted(text::trim(fitted.text)));
     }
     value = fitted.text;
   }
@@ -164,16 +180,15 @@ void RowRules::takeText(RowResult &result, Field field, const Cell &cell) {
   const int capacity = kFields[field].capacity;
   if (value.size() > capacity)
     result.refusals << QStringLiteral("%1: %2 caratteri, il campo ne contiene al massimo %3")
-                           .arg(label)
+                           .arg(label())
                            .arg(value.size())
                            .arg(capacity);
   result.card[field] = value;
 }
 
-void RowRules::takePoints(RowResult &result, Field field, const Cell &cell) {
-  const QString label = targetLabel(field);
+void RowCheck::takePoints(RowResult &result, Field field, const Cell &cell) {
   std::optional<double> value;
-  if (cell.kind == CellKind::Empty || text::trim(cell.text).isEmpty()) {
+  if (cell.kind == CellKind::Empty || isBlankText(cell.text)) {
     result.card[field] = score::kInitialPoints;
     return;
   }
@@ -181,17 +196,18 @@ void RowRules::takePoints(RowResult &result, Field field, const Cell &cell) {
     value = cell.number;
   else if (cell.kind == CellKind::Text)
     value = readPointsText(cell.text);
+  const auto label = [field] { return targetLabel(field); };
   if (!value) {
-    result.refusals << QStringLiteral("%1: %2 non è un numero").arg(label, quoted(text::trim(cell.text)));
+    result.refusals << QStringLiteral("%1: %2 non è un numero").arg(label(), quoted(text::trim(cell.text)));
     return;
   }
   if (*value < 0) {
-    result.refusals << QStringLiteral("%1: il valore %2 è negativo").arg(label, text::trim(cell.text));
+    result.refusals << QStringLiteral("%1: il valore %2 è negativo").arg(label(), text::trim(cell.text));
     return;
   }
   if (*value > score::kPointsLimit) {
     result.refusals << QStringLiteral("%1: il valore %2 supera %3")
-                           .arg(label, text::trim(cell.text))
+                           .arg(label(), text::trim(cell.text))
                            .arg(score::kPointsLimit);
     return;
   }
@@ -200,7 +216,7 @@ void RowRules::takePoints(RowResult &result, Field field, const Cell &cell) {
 
 void RowRules::checkCode(RowResult &result, int rowNumber) {
   const QString code = result.card[CodFisc];
-  if (code.isEmpty())
+  if (result.blank || code.isEmpty())
     return;
   if (const auto stored = storedCodes_.constFind(code); stored != storedCodes_.cend())
     result.refusals << QStringLiteral("codice fiscale %1 già presente nella scheda %2 dell'archivio")
@@ -212,12 +228,17 @@ void RowRules::checkCode(RowResult &result, int rowNumber) {
                            .arg(*earlier);
   else
     fileCodes_.insert(code, rowNumber);
+  if (!result.refusals.isEmpty())
+    result.warnings.clear(); // a refused row is corrected and read again
 }
 
-void RowRules::saveCard(FieldMap &card) {
+void RowCheck::saveCard(FieldMap &card) {
   QString key;
-  for (int r = 1; r <= score::kRowCount; ++r)
-    key += card[puntiField(r)] + u'\n';
+  key.reserve(score::kRowCount * 4);
+  for (int r = 1; r <= score::kRowCount; ++r) {
+    key += card[puntiField(r)];
+    key += u'\n';
+  }
   auto saved = savedPoints_.constFind(key);
   if (saved == savedPoints_.cend()) {
     if (savedPoints_.size() >= kSavedPointsKept)
@@ -239,10 +260,16 @@ void RowRules::saveCard(FieldMap &card) {
 }
 
 RowResult RowRules::check(const Row &row) {
+  RowResult result = rowCheck_.check(row);
+  checkCode(result, row.number);
+  return result;
+}
+
+RowResult RowCheck::check(const Row &row) {
   RowResult result;
   result.blank = true;
   for (const Cell &c : row.cells)
-    if (!text::trim(c.text).isEmpty()) {
+    if (!isBlankText(c.text)) {
       result.blank = false;
       break;
     }
@@ -261,7 +288,7 @@ RowResult RowRules::check(const Row &row) {
       continue;
     const Cell &cell = column < row.cells.size() ? row.cells[column] : empty;
     if (target == Candidato || target == kCognome || target == kNome)
-      nameGiven = nameGiven || !text::trim(cell.text).isEmpty();
+      nameGiven = nameGiven || !isBlankText(cell.text);
     if (target == kCognome)
       surname = cell.text;
     else if (target == kNome)
@@ -281,9 +308,8 @@ RowResult RowRules::check(const Row &row) {
   if (!nameGiven)
     result.refusals.prepend(QStringLiteral("manca il cognome e nome del candidato"));
 
-  checkCode(result, row.number);
   if (result.refusals.isEmpty())
-    if (const std::optional<QString> warning = codiceFiscaleWarning(result.card))
+    if (const std::optional<QString> warning = codiceFiscaleWarning(result.card, today_))
       result.warnings << *warning;
   const QString birth = result.card[DataNasc];
   if (!birth.isEmpty() && !readDateText(birth))

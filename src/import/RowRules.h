@@ -32,21 +32,19 @@ struct RowResult {
   bool accepted() const { return !blank && refusals.isEmpty(); }
 };
 
-class RowRules {
+// The checks of a row that look at the row alone: every field taken as the
+// card's Save stores it, the refusals and warnings it earns, the points
+// saved. Codes met on other rows are RowRules' part. Each thread checking
+// rows has its own.
+class RowCheck {
 public:
-  explicit RowRules(Mapping mapping);
+  RowCheck(Mapping mapping, QDate today);
 
-  // A codice fiscale already on a stored card of the competition.
-  void addStoredCode(const QString &code, int cardNumber);
-  // Checks a row; remembers its codice fiscale for the rows after it.
   RowResult check(const Row &row);
-
-  const Mapping &mapping() const { return mapping_; }
 
 private:
   void takeText(RowResult &result, Field field, const Cell &cell);
   void takePoints(RowResult &result, Field field, const Cell &cell);
-  void checkCode(RowResult &result, int rowNumber);
   // The points, total and score as the card's Save leaves them. Saving
   // reads and writes each of the nineteen points texts twice; rows of a
   // list share few sets of points, so each set's result is kept.
@@ -60,6 +58,30 @@ private:
   QHash<QString, SavedPoints> savedPoints_;
 
   Mapping mapping_;
+  QDate today_;
+};
+
+class RowRules {
+public:
+  explicit RowRules(Mapping mapping);
+
+  // A codice fiscale already on a stored card of the competition.
+  void addStoredCode(const QString &code, int cardNumber);
+  // Checks a row; remembers its codice fiscale for the rows after it.
+  RowResult check(const Row &row);
+  // The same in two steps, so that the first may run on other threads:
+  // a check of the row alone, from a RowCheck made by newRowCheck(); then,
+  // row after row in the file's order, the codice fiscale set against the
+  // codes met before.
+  RowCheck newRowCheck() const { return RowCheck(mapping_, today_); }
+  void checkCode(RowResult &result, int rowNumber);
+
+  const Mapping &mapping() const { return mapping_; }
+
+private:
+  Mapping mapping_;
+  QDate today_; // the day that decides the century of a code, read once
+  RowCheck rowCheck_;
   QHash<QString, int> storedCodes_; // code -> card number
   QHash<QString, int> fileCodes_;   // code -> first row that has it
 };
@@ -68,5 +90,7 @@ private:
 // all, or one that disagrees with the card's name, birth date, sex or
 // birthplace (a birth date that cannot be read is left to its own warning).
 std::optional<QString> codiceFiscaleWarning(const FieldMap &card);
+// The same on a given day (see checks::checkCardCode).
+std::optional<QString> codiceFiscaleWarning(const FieldMap &card, QDate today);
 
 } // namespace import

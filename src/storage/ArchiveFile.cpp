@@ -22,6 +22,13 @@
 namespace {
 
 constexpr int kBlockRecords = 512;
+constexpr size_t kPageBytes = 4096;
+// Background writes of a batch under way at once.
+constexpr size_t kWritesAtOnce = 4;
+// A batch's block: a block of records after less than a page carried over
+// from the block before.
+constexpr size_t kBatchBlockRoom =
+    (static_cast<size_t>(kBlockRecords) * kRecordSize / kPageBytes + 2) * kPageBytes;
 // Reading in parts gives each part at least this many blocks.
 constexpr int kBlocksPerPart = 4;
 
@@ -155,6 +162,22 @@ bool writeFully(int fd, const char *bytes, size_t size) {
       return false;
     }
     bytes += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool writeFullyAt(int fd, const char *bytes, size_t size, off_t at) {
+  FileIo &io = fileIo();
+  while (size > 0) {
+    const ssize_t n = io.writeAt(fd, bytes, size, at);
+    if (n <= 0) {
+      if (n == 0)
+        errno = ENOSPC;
+      return false;
+    }
+    bytes += n;
+    at += n;
     size -= static_cast<size_t>(n);
   }
   return true;
@@ -562,28 +585,34 @@ ArchiveBatch::ArchiveBatch(const QString &archivePath,
   if (io.seek(archive_, 0, SEEK_SET) < 0)
     abandon(archivePath_, "posizionamento");
 
-  block_.resize(static_cast<size_t>(kBlockRecords) * kRecordSize);
+  block_ = newBlock();
+  // Where the file system allows, the blocks go to disk straight from here
+  // rather than through the system's cache: the copy into the cache costs
+  // as much as the rest of a large import. Otherwise they go as usual.
+  direct_ = io.setDirect(temp_, true) == 0;
+
+  // The stored records are read after any part of a page carried over.
   for (int index = 0; index < stored_;) {
     const int records = std::min(kBlockRecords, stored_ - index);
     const size_t want = static_cast<size_t>(records) * kRecordSize;
-    const ssize_t got = readFully(archive_, block_.data(), want);
+    char *at = block_.get() + blockSize_;
+    const ssize_t got = readFully(archive_, at, want);
     if (got != static_cast<ssize_t>(want)) {
       if (got >= 0)
         errno = EIO;
       abandon(archivePath_, "lettura");
     }
     for (int i = 0; i < records; ++i)
-      visit(index + i, RecordView(block_.data() + static_cast<size_t>(i) * kRecordSize));
-    if (!writeFully(temp_, block_.data(), want))
-      abandon(tempPath_, "scrittura");
-    io.startWriteback(temp_, static_cast<off_t>(written_), static_cast<off_t>(want));
-    written_ += static_cast<qint64>(want);
+      visit(index + i, RecordView(at + static_cast<size_t>(i) * kRecordSize));
+    blockSize_ += want;
     index += records;
+    flush(false);
   }
-  block_.clear();
 }
 
 ArchiveBatch::~ArchiveBatch() {
+  for (Write &w : writes_)
+    w.outcome.wait();
   FileIo &io = fileIo();
   if (temp_ >= 0) {
     io.close(temp_);
@@ -595,6 +624,9 @@ ArchiveBatch::~ArchiveBatch() {
 
 void ArchiveBatch::abandon(const QString &path, const char *what) {
   const int err = errno;
+  for (Write &w : writes_)
+    w.outcome.wait();
+  writes_.clear();
   FileIo &io = fileIo();
   io.close(temp_);
   io.remove(QFile::encodeName(tempPath_).constData());
@@ -605,29 +637,114 @@ void ArchiveBatch::abandon(const QString &path, const char *what) {
   fail(path, what);
 }
 
-void ArchiveBatch::flush() {
-  if (block_.empty())
+ArchiveBatch::PageAlignedBytes ArchiveBatch::newBlock() {
+  PageAlignedBytes block(static_cast<char *>(std::aligned_alloc(kPageBytes, kBatchBlockRoom)));
+  if (!block)
+    throw std::bad_alloc();
+  return block;
+}
+
+void ArchiveBatch::flush(bool everything) {
+  const size_t size = everything ? blockSize_ : blockSize_ / kPageBytes * kPageBytes;
+  if (size == 0)
     return;
   if (temp_ < 0) {
     errno = EBADF;
     fail(tempPath_, "scrittura");
   }
-  if (!writeFully(temp_, block_.data(), block_.size()))
+  if (writes_.size() >= kWritesAtOnce)
+    finishOldestWrite();
+  PageAlignedBytes next;
+  if (spare_.empty()) {
+    next = newBlock();
+  } else {
+    next = std::move(spare_.back());
+    spare_.pop_back();
+  }
+  blockSize_ -= size;
+  std::memcpy(next.get(), block_.get() + size, blockSize_);
+  PageAlignedBytes full = std::exchange(block_, std::move(next));
+  const off_t at = static_cast<off_t>(written_);
+  written_ += static_cast<qint64>(size);
+  // The block is written while the caller gathers the next ones; a few
+  // writes at once keep the disk busy. Through the cache, the disk writes
+  // each block while the ones after it are copied, so that the sync of
+  // commit() waits only for the last ones; a refused hint changes nothing
+  // but the time.
+  const char *bytes = full.get();
+  std::future<int> outcome = std::async(std::launch::async, [this, bytes, size, at] {
+    if (!writeFullyAt(temp_, bytes, size, at))
+      return errno;
+    if (!direct_)
+      fileIo().startWriteback(temp_, at, static_cast<off_t>(size));
+    return 0;
+  });
+  writes_.push_back({std::move(full), at, size, std::move(outcome)});
+}
+
+int ArchiveBatch::writeAgain(const Write &write) {
+  return writeFullyAt(temp_, write.bytes.get(), write.size, write.at) ? 0 : errno;
+}
+
+void ArchiveBatch::finishOldestWrite() {
+  Write oldest = std::move(writes_.front());
+  writes_.pop_front();
+  int err = oldest.outcome.get();
+  if (err == EINVAL && direct_) {
+    // The file system took direct writes on but refuses them: from here
+    // on every block goes through the cache, the refused ones again.
+    for (Write &w : writes_)
+      w.outcome.wait();
+    direct_ = false;
+    err = fileIo().setDirect(temp_, false) == 0 ? writeAgain(oldest) : errno;
+    while (err == 0 && !writes_.empty()) {
+      Write next = std::move(writes_.front());
+      writes_.pop_front();
+      err = next.outcome.get();
+      if (err == EINVAL)
+        err = writeAgain(next);
+      spare_.push_back(std::move(next.bytes));
+    }
+  }
+  spare_.push_back(std::move(oldest.bytes));
+  if (err != 0) {
+    errno = err;
     abandon(tempPath_, "scrittura");
-  fileIo().startWriteback(temp_, static_cast<off_t>(written_), static_cast<off_t>(block_.size()));
-  written_ += static_cast<qint64>(block_.size());
-  block_.clear();
+  }
+}
+
+void ArchiveBatch::finishWrites() {
+  while (!writes_.empty())
+    finishOldestWrite();
 }
 
 void ArchiveBatch::append(const CandidateRecord &record) {
-  block_.insert(block_.end(), record.data(), record.data() + kRecordSize);
+  std::memcpy(block_.get() + blockSize_, record.data(), kRecordSize);
+  recordAdded();
+}
+
+void ArchiveBatch::append(const FieldMap &card) {
+  writeCard(card, block_.get() + blockSize_);
+  recordAdded();
+}
+
+void ArchiveBatch::recordAdded() {
+  blockSize_ += kRecordSize;
   ++appended_;
-  if (block_.size() >= static_cast<size_t>(kBlockRecords) * kRecordSize)
-    flush();
+  if (blockSize_ >= static_cast<size_t>(kBlockRecords) * kRecordSize)
+    flush(false);
 }
 
 void ArchiveBatch::commit() {
-  flush();
+  finishWrites();
+  // The last part of a page goes through the cache.
+  if (direct_ && temp_ >= 0) {
+    if (fileIo().setDirect(temp_, false) != 0)
+      abandon(tempPath_, "scrittura");
+    direct_ = false;
+  }
+  flush(true);
+  finishWrites();
   if (temp_ < 0) {
     errno = EBADF;
     fail(tempPath_, "scrittura");

@@ -3,7 +3,12 @@
 #include "storage/CandidateRecord.h"
 
 #include <QString>
+#include <sys/types.h>
+#include <cstdlib>
+#include <deque>
 #include <functional>
+#include <future>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -107,6 +112,8 @@ public:
   ArchiveBatch &operator=(const ArchiveBatch &) = delete;
 
   void append(const CandidateRecord &record);
+  // The card's record (see writeCard), made where it waits to be written.
+  void append(const FieldMap &card);
   // Records in the archive before the batch, and records appended.
   int storedCount() const { return stored_; }
   int appendedCount() const { return appended_; }
@@ -116,7 +123,30 @@ public:
 
 private:
   [[noreturn]] void abandon(const QString &path, const char *what);
-  void flush();
+  // Hands the whole pages gathered (at the end, everything gathered) to a
+  // background write; the rest of a page starts the next block.
+  void flush(bool everything);
+  // Waits for the oldest background write, or for all of them; abandons
+  // the batch when one failed.
+  void finishOldestWrite();
+  void finishWrites();
+  // Counts the record just put at the end of the block; a full block is
+  // handed on.
+  void recordAdded();
+
+  struct FreeBytes {
+    void operator()(char *bytes) const { std::free(bytes); }
+  };
+  using PageAlignedBytes = std::unique_ptr<char, FreeBytes>;
+  static PageAlignedBytes newBlock();
+  struct Write {
+    PageAlignedBytes bytes;
+    off_t at = 0; // where in the file
+    size_t size = 0;
+    std::future<int> outcome; // 0, or the error of the write
+  };
+  // Writes the block again through the system's cache; 0 or the error.
+  int writeAgain(const Write &write);
 
   QString archivePath_;
   QString tempPath_;
@@ -125,5 +155,11 @@ private:
   int stored_ = 0;
   int appended_ = 0;
   qint64 written_ = 0;
-  std::vector<char> block_;
+  bool direct_ = false; // writes bypass the system's cache
+  // The bytes gathered for the next write, from file offset written_ on;
+  // like every block, it starts on a page.
+  PageAlignedBytes block_;
+  size_t blockSize_ = 0;
+  std::deque<Write> writes_;            // under way, oldest first
+  std::vector<PageAlignedBytes> spare_; // blocks whose write has ended
 };

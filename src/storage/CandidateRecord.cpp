@@ -17,19 +17,50 @@ CandidateRecord::CandidateRecord(const char *bytes) {
   std::memcpy(bytes_.data(), bytes, kRecordSize);
 }
 
-void CandidateRecord::setField(Field f, const QString &value) {
+namespace {
+
+// The fields lie back to back and fill the record: writing every field
+// writes every byte.
+constexpr bool fieldsFillTheRecord() {
+  int next = 0;
+  for (const FieldSpec &f : kFields) {
+    if (f.offset != next)
+      return false;
+    next = f.offset + f.capacity + 1;
+  }
+  return next == kRecordSize;
+}
+static_assert(fieldsFillTheRecord());
+
+void storeField(char *record, Field f, const QString &value) {
   const FieldSpec &layout = kFields[f];
-  const QByteArray encoded = text::encode(text::trim(value).left(layout.capacity));
-  char *at = bytes_.data() + layout.offset;
-  std::memset(at, 0, static_cast<size_t>(layout.capacity) + 1);
-  at[0] = static_cast<char>(encoded.size());
-  std::memcpy(at + 1, encoded.constData(), static_cast<size_t>(encoded.size()));
+  // Trimmed as text::trim trims, cut, and encoded straight into the record.
+  qsizetype begin = 0;
+  qsizetype end = value.size();
+  while (begin < end && value[begin].unicode() <= 32)
+    ++begin;
+  while (end > begin && value[end - 1].unicode() <= 32)
+    --end;
+  const qsizetype length = std::min<qsizetype>(end - begin, layout.capacity);
+  char *at = record + layout.offset;
+  at[0] = static_cast<char>(length);
+  for (qsizetype i = 0; i < length; ++i)
+    at[1 + i] = text::toCp1252(value[begin + i]);
+  std::memset(at + 1 + length, 0, static_cast<size_t>(layout.capacity - length));
+}
+
+} // namespace
+
+void CandidateRecord::setField(Field f, const QString &value) { storeField(bytes_.data(), f, value); }
+
+void writeCard(const FieldMap &card, char *bytes) {
+  for (int i = 0; i < kFieldCount; ++i)
+    storeField(bytes, static_cast<Field>(i), card[i]);
 }
 
 CandidateRecord recordFromCard(const FieldMap &card) {
   CandidateRecord record;
-  for (int i = 0; i < kFieldCount; ++i)
-    record.setField(static_cast<Field>(i), card[i]);
+  writeCard(card, record.data());
   return record;
 }
 

@@ -173,5 +173,7 @@ using FieldMap = std::array<QString, kFieldCount>;
 
 // Record from card: every field of the map stored as setField stores it.
 CandidateRecord recordFromCard(const FieldMap &card);
+// The same record written at bytes, kRecordSize of them, wherever they are.
+void writeCard(const FieldMap &card, char *bytes);
 // Card from record: every field as RecordView::field reads it.
 FieldMap cardFromRecord(const RecordView &record);

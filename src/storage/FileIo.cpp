@@ -33,10 +33,24 @@ ssize_t FileIo::write(int fd, const void *buffer, size_t size) {
   return n;
 }
 
+ssize_t FileIo::writeAt(int fd, const void *buffer, size_t size, off_t offset) {
+  ssize_t n;
+  do
+    n = ::pwrite(fd, buffer, size, offset);
+  while (n < 0 && errno == EINTR);
+  return n;
+}
+
 int FileIo::truncate(int fd, off_t length) { return ::ftruncate(fd, length); }
 int FileIo::sync(int fd) { return ::fsync(fd); }
 int FileIo::startWriteback(int fd, off_t offset, off_t length) {
   return ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
+}
+int FileIo::setDirect(int fd, bool on) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0)
+    return -1;
+  return ::fcntl(fd, F_SETFL, on ? flags | O_DIRECT : flags & ~O_DIRECT);
 }
 int FileIo::close(int fd) { return ::close(fd); }
 int FileIo::stat(int fd, struct stat *st) { return ::fstat(fd, st); }

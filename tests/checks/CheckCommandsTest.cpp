@@ -154,3 +154,26 @@ TEST(CheckCommands, CheckCardsListsTheCardsThatDisagree) {
   EXPECT_FALSE(QFile::exists(folder.file("Nessuno.gra"))); // looking never creates an archive
   EXPECT_EQ(cli(folder, {"check-cards"}).status, 2);
 }
+
+TEST(CheckCommands, CheckCardsOfALargeArchiveListsThemInCardOrder) {
+  // Enough cards for the check to share them out between threads.
+  TempFolder folder;
+  FieldMap card;
+  card[Candidato] = QStringLiteral("ROSSI MARIO");
+  card[CodFisc] = QStringLiteral("RSSMRA85T10A562S");
+  card[DataNasc] = QStringLiteral("10/12/1985");
+  QByteArray bytes;
+  QString expected;
+  for (int number = 1; number <= 6000; ++number) {
+    const bool wrong = number % 7 == 0 || number == 1 || number == 6000;
+    card[Sesso] = wrong ? QStringLiteral("F") : QStringLiteral("M");
+    const CandidateRecord record = recordFromCard(card);
+    bytes.append(record.data(), kRecordSize);
+    if (wrong)
+      expected += QStringLiteral("%1\tROSSI MARIO\tsesso\n").arg(number);
+  }
+  folder.write("Grande.gra", bytes);
+  const CliRun r = cli(folder, {"check-cards", "Grande"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, expected);
+}

@@ -205,3 +205,40 @@ TEST(RowRules, DateTexts) {
 }
 
 } // namespace
+
+TEST(RowRules, RowsFarApartAreCheckedAgainstEachOtherAndToldInOrder) {
+  // Long enough to be read, checked and stored in several chunks.
+  QByteArray csv = "Candidato;CF;Data di nascita\n";
+  for (int row = 2; row <= 1800; ++row) {
+    QByteArray name = "CANDIDATO " + QByteArray::number(row);
+    QByteArray code;
+    QByteArray birth;
+    if (row == 3 || row == 1500)
+      code = "RSSMRA80A01H501U";
+    if (row == 514) {
+      name = "";
+      birth = "01/01/1990";
+    }
+    if (row == 700 || row == 1501)
+      birth = "nel 1990";
+    csv += name + ";" + code + ";" + birth + "\n";
+  }
+  const Outcome o = importCsv(csv);
+  const Issues refused = {
+      {514, "manca il cognome e nome del candidato"},
+      {1500, "codice fiscale RSSMRA80A01H501U già presente alla riga 3 del file"}};
+  const Issues warned = {
+      {3, "codice fiscale RSSMRA80A01H501U non corrispondente a: cognome"},
+      {700, "data di nascita \"nel 1990\" non leggibile"},
+      {1501, "data di nascita \"nel 1990\" non leggibile"}};
+  EXPECT_EQ(o.refused, refused);
+  EXPECT_EQ(o.warned, warned);
+  ASSERT_EQ(o.cards.size(), 1797u);
+  int row = 2;
+  for (const FieldMap &card : o.cards) {
+    while (row == 514 || row == 1500)
+      ++row;
+    EXPECT_EQ(card[Candidato], QStringLiteral("CANDIDATO %1").arg(row));
+    ++row;
+  }
+}

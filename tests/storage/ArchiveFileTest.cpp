@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -107,6 +108,70 @@ TEST(ArchiveFile, ReadAllVisitsEveryRecordInFileOrderAcrossBlocks) {
     ++expected;
   });
   EXPECT_EQ(expected, 600);
+}
+
+TEST(ArchiveFile, ABatchOfManyBlocksKeepsTheStoredRecordsAndAddsItsOwnInOrder) {
+  // Three stored records: the batch's own start in the middle of a page.
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(3));
+  QByteArray expected = archiveOf(3);
+  for (int i = 4; i <= 2000; ++i)
+    expected.append(named(QStringLiteral("CAND %1").arg(i)).data(), kRecordSize);
+  {
+    int seen = 0;
+    ArchiveBatch batch(folder.file("A.gra"), [&](int index, RecordView r) {
+      EXPECT_EQ(r.field(Candidato), QStringLiteral("CAND %1").arg(index + 1));
+      ++seen;
+    });
+    EXPECT_EQ(seen, 3);
+    for (int i = 4; i <= 2000; ++i)
+      batch.append(named(QStringLiteral("CAND %1").arg(i)));
+    batch.commit();
+  }
+  EXPECT_TRUE(folder.read("A.gra") == expected);
+  EXPECT_FALSE(QFile::exists(folder.file("A.gra.tmp")));
+
+  // Without commit, nothing changes.
+  {
+    ArchiveBatch batch(folder.file("A.gra"), [](int, RecordView) {});
+    for (int i = 0; i < 1000; ++i)
+      batch.append(named(QStringLiteral("NUOVO")));
+  }
+  EXPECT_TRUE(folder.read("A.gra") == expected);
+  EXPECT_FALSE(QFile::exists(folder.file("A.gra.tmp")));
+}
+
+TEST(ArchiveFile, ABatchOnAFileSystemThatRefusesDirectWritesGoesThroughTheCache) {
+  // Direct writes taken on, then every one of them refused.
+  struct RefusesDirect : FileIo {
+    std::atomic<bool> direct = false;
+    int setDirect(int, bool on) override {
+      direct = on;
+      return 0;
+    }
+    ssize_t writeAt(int fd, const void *b, size_t n, off_t at) override {
+      if (direct) {
+        errno = EINVAL;
+        return -1;
+      }
+      return FileIo::writeAt(fd, b, n, at);
+    }
+  } io;
+  TempFolder folder;
+  folder.write("A.gra", archiveOf(3));
+  QByteArray expected = archiveOf(3);
+  for (int i = 4; i <= 2000; ++i)
+    expected.append(named(QStringLiteral("CAND %1").arg(i)).data(), kRecordSize);
+  setFileIo(&io);
+  {
+    ArchiveBatch batch(folder.file("A.gra"), [](int, RecordView) {});
+    for (int i = 4; i <= 2000; ++i)
+      batch.append(named(QStringLiteral("CAND %1").arg(i)));
+    batch.commit();
+  }
+  setFileIo(nullptr);
+  EXPECT_TRUE(folder.read("A.gra") == expected);
+  EXPECT_FALSE(QFile::exists(folder.file("A.gra.tmp")));
 }
 
 TEST(ArchiveFile, RemoveClosesTheGapAndLeavesNoTemporaryFile) {

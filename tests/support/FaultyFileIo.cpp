@@ -9,8 +9,11 @@ FaultyFileIo::FaultyFileIo(Fault fault, int failAt) : fault_(fault), failAt_(fai
 
 FaultyFileIo::~FaultyFileIo() { setFileIo(nullptr); }
 
-bool FaultyFileIo::hit(const char *name) {
+bool FaultyFileIo::hit(const char *name, int *number) {
+  const std::lock_guard lock(mutex_);
   ++calls;
+  if (number)
+    *number = calls;
   names.emplace_back(name);
   if (fault_ == Fault::Error && calls == failAt_) {
     fired = true;
@@ -29,24 +32,44 @@ off_t FaultyFileIo::seek(int fd, off_t o, int w) {
 ssize_t FaultyFileIo::read(int fd, void *b, size_t n) {
   return hit("read") ? -1 : FileIo::read(fd, b, n);
 }
-ssize_t FaultyFileIo::write(int fd, const void *b, size_t n) {
-  if (hit("write"))
-    return -1;
-  if (fault_ == Fault::DiskFull && calls == failAt_) {
+std::optional<ssize_t> FaultyFileIo::diskFullWrite(int number, int fd, const void *b, size_t n,
+                                                   off_t at) {
+  const std::lock_guard lock(mutex_);
+  auto put = [&](size_t size) {
+    return at < 0 ? FileIo::write(fd, b, size) : FileIo::writeAt(fd, b, size, at);
+  };
+  if (fault_ == Fault::DiskFull && number == failAt_) {
     fired = true;
     diskFull_ = true;
-    return FileIo::write(fd, b, n / 2 + 1); // the disk fills up half way
+    return put(n / 2 + 1); // the disk fills up half way
   }
   if (diskFull_) {
     // A full disk refuses new blocks; bytes overwritten in place still go.
     struct stat st {};
-    const off_t at = FileIo::seek(fd, 0, SEEK_CUR);
-    if (FileIo::stat(fd, &st) != 0 || at + static_cast<off_t>(n) > st.st_size) {
+    const off_t from = at < 0 ? FileIo::seek(fd, 0, SEEK_CUR) : at;
+    if (FileIo::stat(fd, &st) != 0 || from + static_cast<off_t>(n) > st.st_size) {
       errno = ENOSPC;
       return -1;
     }
   }
+  return std::nullopt;
+}
+
+ssize_t FaultyFileIo::write(int fd, const void *b, size_t n) {
+  int number = 0;
+  if (hit("write", &number))
+    return -1;
+  if (const std::optional<ssize_t> full = diskFullWrite(number, fd, b, n, -1))
+    return *full;
   return FileIo::write(fd, b, n);
+}
+ssize_t FaultyFileIo::writeAt(int fd, const void *b, size_t n, off_t at) {
+  int number = 0;
+  if (hit("write", &number))
+    return -1;
+  if (const std::optional<ssize_t> full = diskFullWrite(number, fd, b, n, at))
+    return *full;
+  return FileIo::writeAt(fd, b, n, at);
 }
 int FaultyFileIo::truncate(int fd, off_t l) {
   return hit("truncate") ? -1 : FileIo::truncate(fd, l);
@@ -54,6 +77,9 @@ int FaultyFileIo::truncate(int fd, off_t l) {
 int FaultyFileIo::sync(int fd) { return hit("sync") ? -1 : FileIo::sync(fd); }
 int FaultyFileIo::startWriteback(int fd, off_t o, off_t l) {
   return hit("startWriteback") ? -1 : FileIo::startWriteback(fd, o, l);
+}
+int FaultyFileIo::setDirect(int fd, bool on) {
+  return hit("setDirect") ? -1 : FileIo::setDirect(fd, on);
 }
 int FaultyFileIo::close(int fd) {
   if (hit("close")) {

@@ -28,10 +28,11 @@ bool fitsAsItIs(const QString &s) {
   return true;
 }
 
-// Nothing but blanks and control characters: empty once trimmed.
+// Nothing but blanks and control characters (which the card keeps as
+// blanks): empty once trimmed.
 bool isBlankText(const QString &s) {
   for (QChar c : s)
-    if (c.unicode() > 32)
+    if (c.unicode() > 32 && c.unicode() != 127)
       return false;
   return true;
 }

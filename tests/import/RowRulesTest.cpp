@@ -85,6 +85,12 @@ TEST(RowRules, RefusedWarnedAndStoredRows) {
        {{2, "manca il cognome e nome del candidato"}},
        {},
        {}},
+      // Control characters (DEL among them) become blanks: no name is left.
+      {"a name of control characters alone",
+       "Cognome;Nome;Note\n\x7f\x7f;\x7f;una nota\n",
+       {{2, "manca il cognome e nome del candidato"}},
+       {},
+       {}},
       {"a text longer than its field is refused, one of its length is stored whole",
        "Candidato;Indirizzo;Sesso\nA;" + k250.toUtf8() + "x;M\nB;" + k250.toUtf8() + ";F\nC;;Maschio\n",
        {{2, "Indirizzo di residenza: 251 caratteri, il campo ne contiene al massimo 250"},

@@ -6,6 +6,7 @@
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
 #include "common/Text.h"
+#include "common/WindowParts.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -42,9 +43,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *parent)
   for (QPushButton *b : {cmdOK, cmdEsci})
     b->setAutoDefault(true); // Enter presses the button that has the focus
 
-  lblMemory = new QLabel(this);
-  lblMemory->setObjectName(QStringLiteral("lblMemory"));
-  lblMemory->setVisible(false);
+  lblMemory = hiddenLabel(this, "lblMemory");
 
   for (QLineEdit *box : {txtPasswordOld, txtPasswordNew, txtConferma})
     connect(box, &QLineEdit::textChanged, this, [this] { txtPasswordChange(); });

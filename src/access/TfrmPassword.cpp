@@ -5,6 +5,7 @@
 #include "access/PasswordStore.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
+#include "common/WindowParts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,9 +45,7 @@ TfrmPassword::TfrmPassword(QWidget *parent)
   for (QPushButton *b : {btnCambiaPassword, cmdOK, cmdEsci})
     b->setAutoDefault(true); // Enter presses the button that has the focus
 
-  lblMemory = new QLabel(this);
-  lblMemory->setObjectName(QStringLiteral("lblMemory"));
-  lblMemory->setVisible(false);
+  lblMemory = hiddenLabel(this, "lblMemory");
 
   setTabOrder(txtPassword, cmdOK);
   setTabOrder(cmdOK, cmdEsci);

@@ -4,6 +4,7 @@
 #include "candidates/TfrmCandidati.h"
 #include "common/Dialogs.h"
 #include "common/FieldBehaviour.h"
+#include "common/WindowParts.h"
 
 #include <QKeyEvent>
 #include <QShortcut>
@@ -172,9 +173,7 @@ void TfrmCandidati::buildScoreSheet() {
   lblTotale->setFont(verdanaBold());
   lblTotale->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
-  lblPunteggio = new QLabel(score::kInitialScore, p);
-  lblPunteggio->setObjectName(QStringLiteral("lblPunteggio"));
-  lblPunteggio->setVisible(false);
+  lblPunteggio = hiddenLabel(p, "lblPunteggio", score::kInitialScore);
 }
 
 bool TfrmCandidati::pointsKeyPress(int row, const QString &typed) {

@@ -10,6 +10,7 @@
 #include "common/ProgramFolder.h"
 #include "common/ProgramFormats.h"
 #include "common/Text.h"
+#include "common/WindowParts.h"
 #include "export/ExportMessages.h"
 #include "storage/ArchiveFile.h"
 #include "storage/CandidateList.h"
@@ -66,15 +67,9 @@ TfrmCandidati::TfrmCandidati(QWidget *parent)
   setWindowTitle(kCaptionIdle);
   setFont(QFont(QStringLiteral("Tahoma"), 8));
 
-  lblFile = new QLabel(this);
-  lblFile->setObjectName(QStringLiteral("lblFile"));
-  lblFile->setVisible(false);
-  lblCartella = new QLabel(this);
-  lblCartella->setObjectName(QStringLiteral("lblCartella"));
-  lblCartella->setVisible(false);
-  lblCartellaDesc = new QLabel(this);
-  lblCartellaDesc->setObjectName(QStringLiteral("lblCartellaDesc"));
-  lblCartellaDesc->setVisible(false);
+  lblFile = hiddenLabel(this, "lblFile");
+  lblCartella = hiddenLabel(this, "lblCartella");
+  lblCartellaDesc = hiddenLabel(this, "lblCartellaDesc");
 
   // The status strip comes first: hints are routed to it as controls are made.
   panInfo = colourPanel("panInfo", {}, QStringLiteral("white"), kNavy, grpContainer);

@@ -2,6 +2,13 @@
 
 #include "common/FieldBehaviour.h"
 
+QLabel *hiddenLabel(QWidget *parent, const char *objectName, const QString &text) {
+  auto *l = new QLabel(text, parent);
+  l->setObjectName(QLatin1String(objectName));
+  l->setVisible(false);
+  return l;
+}
+
 QLabel *instructionLabel(QWidget *parent, const char *objectName, const QString &text,
                          QRect where) {
   auto *label = new QLabel(text, parent);

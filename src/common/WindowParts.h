@@ -11,6 +11,9 @@
 
 // Pieces that several windows lay out the same way.
 
+// A hidden label that keeps a piece of the window's state as text.
+QLabel *hiddenLabel(QWidget *parent, const char *objectName, const QString &text = {});
+
 // A word-wrapped instruction label.
 QLabel *instructionLabel(QWidget *parent, const char *objectName, const QString &text, QRect where);
 

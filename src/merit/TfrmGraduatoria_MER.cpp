@@ -61,12 +61,8 @@ TfrmGraduatoria_MER::TfrmGraduatoria_MER(QWidget *parent)
   QWidget *g = grpContainer;
 
   panConcorso = titlePanel(g, "panConcorso", QRect(16, 16, 963, 44));
-  lblFile = new QLabel(this);
-  lblFile->setObjectName(QStringLiteral("lblFile"));
-  lblFile->setVisible(false);
-  lblConcorso = new QLabel(this);
-  lblConcorso->setObjectName(QStringLiteral("lblConcorso"));
-  lblConcorso->setVisible(false);
+  lblFile = hiddenLabel(this, "lblFile");
+  lblConcorso = hiddenLabel(this, "lblConcorso");
 
   lblInfo01 = instructionLabel(
       g, "lblInfo01",

@@ -18,9 +18,7 @@ RankingWindow::RankingWindow(const QString &objectName, const QString &caption, 
 
   panConcorso = titlePanel(g, "panConcorso", QRect(16, 16, 963, 44));
 
-  lblFile = new QLabel(this);
-  lblFile->setObjectName(QStringLiteral("lblFile"));
-  lblFile->setVisible(false);
+  lblFile = hiddenLabel(this, "lblFile");
 
   lblInfo01 = new QLabel(info, g);
   lblInfo01->setObjectName(QStringLiteral("lblInfo01"));

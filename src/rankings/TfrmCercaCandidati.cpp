@@ -6,6 +6,7 @@
 #include "common/LineListView.h"
 #include "common/ProgramFormats.h"
 #include "common/Text.h"
+#include "common/WindowParts.h"
 #include "rankings/PrintRequest.h"
 #include "storage/ArchiveFile.h"
 
@@ -61,18 +62,10 @@ TfrmCercaCandidati::TfrmCercaCandidati(QWidget *parent)
   setModal(true);
   setSilverFace();
 
-  lblFile = new QLabel(this);
-  lblFile->setObjectName(QStringLiteral("lblFile"));
-  lblFile->setVisible(false);
-  lblConcorso = new QLabel(this);
-  lblConcorso->setObjectName(QStringLiteral("lblConcorso"));
-  lblConcorso->setVisible(false);
-  lblMemory = new QLabel(this);
-  lblMemory->setObjectName(QStringLiteral("lblMemory"));
-  lblMemory->setVisible(false);
-  lblConta = new QLabel(QStringLiteral("0"), this);
-  lblConta->setObjectName(QStringLiteral("lblConta"));
-  lblConta->setVisible(false);
+  lblFile = hiddenLabel(this, "lblFile");
+  lblConcorso = hiddenLabel(this, "lblConcorso");
+  lblMemory = hiddenLabel(this, "lblMemory");
+  lblConta = hiddenLabel(this, "lblConta", QStringLiteral("0"));
 
   buildCriteriaPage();
   buildResultPage();

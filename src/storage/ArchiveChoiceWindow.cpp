@@ -71,9 +71,7 @@ ArchiveChoiceWindow::ArchiveChoiceWindow(const Face &face, QWidget *parent)
   setHint(imgGuida, QStringLiteral(" Guida "));
   connect(imgGuida, &PictureButton::clicked, this, [this] { imgGuidaClick(); });
 
-  lblMemory = new QLabel(kToStart, this);
-  lblMemory->setObjectName(QStringLiteral("lblMemory"));
-  lblMemory->setVisible(false);
+  lblMemory = hiddenLabel(this, "lblMemory", kToStart);
 
   setTabOrder(txtTrova, lstClassi);
 }

@@ -65,16 +65,21 @@ QString decode(std::string_view bytes) {
   return out;
 }
 
-QString trim(const QString &s) {
+QStringView trimmedView(const QString &s) {
   qsizetype begin = 0;
   qsizetype end = s.size();
   while (begin < end && s[begin].unicode() <= 32)
     ++begin;
   while (end > begin && s[end - 1].unicode() <= 32)
     --end;
-  if (begin == 0 && end == s.size())
+  return QStringView(s).sliced(begin, end - begin);
+}
+
+QString trim(const QString &s) {
+  const QStringView kept = trimmedView(s);
+  if (kept.size() == s.size())
     return s;
-  return s.mid(begin, end - begin);
+  return kept.toString();
 }
 
 namespace {

@@ -23,6 +23,8 @@ void appendDecoded(QString &out, std::string_view bytes);
 
 // Removes characters of code 0-32 at both ends.
 QString trim(const QString &s);
+// The part of s that trim keeps, without copying it.
+QStringView trimmedView(const QString &s);
 // The same for stored bytes: the bytes 0-32 are exactly the Windows-1252
 // characters of code 0-32, so trimming before decoding gives the same text.
 inline std::string_view trim(std::string_view bytes) {

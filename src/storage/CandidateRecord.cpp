@@ -34,18 +34,13 @@ static_assert(fieldsFillTheRecord());
 
 void storeField(char *record, Field f, const QString &value) {
   const FieldSpec &layout = kFields[f];
-  // Trimmed as text::trim trims, cut, and encoded straight into the record.
-  qsizetype begin = 0;
-  qsizetype end = value.size();
-  while (begin < end && value[begin].unicode() <= 32)
-    ++begin;
-  while (end > begin && value[end - 1].unicode() <= 32)
-    --end;
-  const qsizetype length = std::min<qsizetype>(end - begin, layout.capacity);
+  // Trimmed, cut, and encoded straight into the record.
+  const QStringView kept = text::trimmedView(value);
+  const qsizetype length = std::min<qsizetype>(kept.size(), layout.capacity);
   char *at = record + layout.offset;
   at[0] = static_cast<char>(length);
   for (qsizetype i = 0; i < length; ++i)
-    at[1 + i] = text::toCp1252(value[begin + i]);
+    at[1 + i] = text::toCp1252(kept[i]);
   std::memset(at + 1 + length, 0, static_cast<size_t>(layout.capacity - length));
 }
 

@@ -35,8 +35,6 @@ QString plainCounterpart(char32_t c) {
   return {};
 }
 
-bool isControl(char32_t c) { return c < 32 || c == 127; }
-
 // The letters of c without their accents, when every one of them can be
 // stored (NFKD splits Ș into S and a comma below, ﬁ into f and i).
 QString withoutMarks(const QString &c) {

@@ -15,7 +15,10 @@ struct FittedText {
   QString refused;       // the characters that have no form to store, in order
 };
 
-// Control characters (tab, line breaks, codes below 32 and 127) become blanks.
+// The control characters: codes below 32 (tab, line breaks) and 127.
+inline bool isControl(char32_t c) { return c < 32 || c == 127; }
+
+// Control characters become blanks.
 FittedText fitCp1252(const QString &s);
 
 } // namespace text

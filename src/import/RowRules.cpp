@@ -22,17 +22,17 @@ bool isPointsField(Field f) { return f >= Punti01 && f <= Punti19; }
 bool fitsAsItIs(const QString &s) {
   for (QChar c : s) {
     const char16_t u = c.unicode();
-    if (u < 32 || u == 127 || (u >= 128 && !text::isCp1252(c)))
+    if (text::isControl(u) || (u >= 128 && !text::isCp1252(c)))
       return false;
   }
   return true;
 }
 
 // Nothing but blanks and control characters (which the card keeps as
-// blanks): empty once trimmed.
+// blanks): empty once fitted and trimmed.
 bool isBlankText(const QString &s) {
   for (QChar c : s)
-    if (c.unicode() > 32 && c.unicode() != 127)
+    if (c.unicode() != u' ' && !text::isControl(c.unicode()))
       return false;
   return true;
 }

@@ -28,14 +28,6 @@ QString focusName() {
   return w ? w->objectName() : QString();
 }
 
-QList<QWidget *> everyWindow() {
-  QList<QWidget *> windows;
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->objectName().startsWith(QLatin1String("frm")))
-      windows.push_back(w);
-  return windows;
-}
-
 } // namespace
 
 TEST(PictureButtonKeys, TabReachesItAFrameShowsTheFocusAndEnterAndSpaceAct) {

@@ -20,16 +20,6 @@
 
 namespace {
 
-// The windows the program created at start-up: every top-level "frm..."
-// widget (message boxes are doubles here, so nothing else is open).
-QList<QWidget *> everyWindow() {
-  QList<QWidget *> windows;
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->objectName().startsWith(QLatin1String("frm")))
-      windows.push_back(w);
-  return windows;
-}
-
 // The boxes of the two identifier checks take pasted text as it is: the
 // check itself answers "ERRATO" for anything that is not a code.
 bool judgedByACheck(const QWidget *window) {

@@ -76,6 +76,19 @@ public:
   std::vector<Creation> created;
 };
 
+// A file of the clerk's own outside the program folder, which nothing the
+// program does may write through.
+const QByteArray kVictimContent = "the clerk's own file";
+bool writeVictim(const QString &path) {
+  QFile v(path);
+  return v.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+         v.write(kVictimContent) == kVictimContent.size();
+}
+QByteArray contentOf(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
 } // namespace
 
 TEST(TemporaryFile, WhatHoldsItsNameIsRemovedNeverWrittenThrough) {
@@ -104,19 +117,14 @@ TEST(TemporaryFile, WhatHoldsItsNameIsRemovedNeverWrittenThrough) {
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
-    QFile v(victim);
-    ASSERT_TRUE(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    v.write("the clerk's own file");
-    v.close();
+    ASSERT_TRUE(writeVictim(victim));
     TempFolder folder;
     folder.write("A.gra", threeCards());
     c.plant(folder);
 
     removeCard(folder.file("A.gra"), folder.file("Concorso.tmp"), "2");
 
-    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
-    EXPECT_EQ(v.readAll(), "the clerk's own file");
-    v.close();
+    EXPECT_EQ(contentOf(victim), kVictimContent);
     EXPECT_FALSE(QFileInfo::exists(absent));
     EXPECT_TRUE(S_ISREG(statusOf(folder.file("A.gra")).st_mode));
     EXPECT_EQ(namesIn(folder.file("A.gra")), (QStringList{"CAND 1", "CAND 3"}));
@@ -190,10 +198,7 @@ TEST(PrivateFiles, AnImportBatchKeepsTheArchivesPermissionsAndWritesThroughNothi
   const QString victim = elsewhere.path() + "/documento.txt";
   for (const mode_t mode : {0600, 0640, 0664}) {
     SCOPED_TRACE(mode);
-    QFile v(victim);
-    ASSERT_TRUE(v.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    v.write("the clerk's own file");
-    v.close();
+    ASSERT_TRUE(writeVictim(victim));
     TempFolder folder;
     folder.write("A.gra", threeCards());
     setMode(folder.file("A.gra"), mode);
@@ -205,9 +210,7 @@ TEST(PrivateFiles, AnImportBatchKeepsTheArchivesPermissionsAndWritesThroughNothi
     batch.append(added);
     batch.commit();
 
-    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
-    EXPECT_EQ(v.readAll(), "the clerk's own file");
-    v.close();
+    EXPECT_EQ(contentOf(victim), kVictimContent);
     EXPECT_EQ(modeOf(folder.file("A.gra")), mode);
     EXPECT_EQ(namesIn(folder.file("A.gra")), (QStringList{"CAND 1", "CAND 2", "CAND 3", "CAND 4"}));
     EXPECT_FALSE(QFileInfo(folder.file("A.gra.tmp")).exists() ||
